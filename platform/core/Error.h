@@ -10,7 +10,8 @@ namespace zeb {
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+        : std::runtime_error(message.toStdString())
+        , message_(message) {}
 
     const QString& message() const noexcept { return message_; }
 

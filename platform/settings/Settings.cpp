@@ -21,7 +21,8 @@ QString Settings::defaultFilePath() {
     return configHome + QStringLiteral("/zeb/zeb.ini");
 }
 
-Settings::Settings(QString filePath) : filePath_(std::move(filePath)) {
+Settings::Settings(QString filePath)
+    : filePath_(std::move(filePath)) {
     if (filePath_.isEmpty() || !QFile::exists(filePath_))
         return;
     QSettings file(filePath_, QSettings::IniFormat);
@@ -67,6 +68,8 @@ void Settings::set(const QString& key, const QString& value) {
     overrides_.insert(key.toLower(), value);
 }
 
-void Settings::unset(const QString& key) { overrides_.remove(key.toLower()); }
+void Settings::unset(const QString& key) {
+    overrides_.remove(key.toLower());
+}
 
 } // namespace zeb
