@@ -1,0 +1,152 @@
+#pragma once
+
+#include "dataset/DataSetState.h"
+#include "dataset/Field.h"
+#include "dataset/FieldDef.h"
+#include "dataset/LocateOptions.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zeb::data {
+
+class DataSource;
+
+namespace detail {
+class RowStore;
+class Record;
+} // namespace detail
+
+// An in-memory table with a current row, edit states, dataset events, a change
+// log (the delta sent to the application server) and data packets.
+// Event order, the auto-post rule and the change-log rules: docs/dataset.md.
+class ClientDataSet {
+public:
+    using Event = std::function<void(ClientDataSet& dataSet)>;
+
+    explicit ClientDataSet(const QString& name = {});
+    ~ClientDataSet();
+    ClientDataSet(const ClientDataSet&) = delete;
+    ClientDataSet& operator=(const ClientDataSet&) = delete;
+
+    const QString& Name() const { return name_; }
+
+    // Field definitions; changing them needs the dataset closed.
+    std::vector<FieldDef> FieldDefs() const;
+    void AddFieldDef(const FieldDef& def);
+    void SetFieldDefs(const std::vector<FieldDef>& defs);
+
+    void CreateDataSet();
+    void Open();
+    void Close();
+    bool Active() const { return state_ != DataSetState::Inactive; }
+    DataSetState State() const { return state_; }
+
+    void Append();
+    void Insert();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    // 1-based; 0 when empty. While inserting, the position the new row will take.
+    int RecNo() const;
+    void SetRecNo(int recNo);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    // Posted rows; a row being inserted is not counted until it is posted.
+    int RecordCount() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+    // keyFields: names joined by ";", one value per name. Moves to the first
+    // matching row and returns true; otherwise stays and returns false.
+    bool Locate(const QString& keyFields, const QVariantList& values, LocateOptions options = {});
+
+    Field& FieldByName(const QString& name) const;
+    Field* FindField(const QString& name) const;
+    const std::vector<Field*>& Fields() const { return fieldList_; }
+    int FieldCount() const { return static_cast<int>(fieldList_.size()); }
+    // A value was assigned since the row entered edit or insert state.
+    bool Modified() const { return modified_; }
+
+    int ChangeCount() const;
+    QByteArray Delta() const;
+    void MergeChangeLog();
+    bool LogChanges() const { return logChanges_; }
+    void SetLogChanges(bool logChanges) { logChanges_ = logChanges; }
+    void CancelUpdates();
+
+    // Replaces all rows and any change log. A malformed packet throws
+    // zeb::Error and leaves the dataset exactly as it was.
+    void SetData(const QByteArray& packet);
+    QByteArray Data() const;
+    // Takes the other's rows (and its fields, when this dataset has none); the
+    // change log starts empty.
+    void CopyFrom(const ClientDataSet& other);
+    void EmptyDataSet();
+
+    Event OnNewRecord;
+    Event BeforeInsert;
+    Event AfterInsert;
+    Event BeforeEdit;
+    Event AfterEdit;
+    Event BeforePost;
+    Event AfterPost;
+    Event BeforeCancel;
+    Event AfterCancel;
+    Event BeforeDelete;
+    Event AfterDelete;
+    Event BeforeScroll;
+    Event AfterScroll;
+    Event AfterOpen;
+    Event BeforeClose;
+    Event AfterClose;
+
+private:
+    friend class Field;
+    friend class DataSource;
+
+    enum class Notice { State, DataSet, Field, UpdateData };
+
+    const detail::Record* ReadRecord() const;
+    const detail::Record* OriginalRecord() const;
+    void Assign(Field& field, detail::Record&& record);
+    void CheckActive() const;
+    void CheckEditing() const;
+    void CheckInactive() const;
+    void CheckBrowseMode();
+    void RebuildFields(const std::vector<FieldDef>& defs);
+    void BeginInsert(int index);
+    void MoveTo(int index, bool bof, bool eof);
+    void SetState(DataSetState state);
+    void Reloaded();
+    void DropEdit();
+    void OpenWith(std::unique_ptr<detail::RowStore> store);
+    void Notify(Notice notice, Field* field = nullptr);
+    void Attach(DataSource* source);
+    void Detach(DataSource* source);
+
+    QString name_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<Field*> fieldList_;
+    std::unique_ptr<detail::RowStore> store_;
+    std::unique_ptr<detail::Record> editRecord_;
+    std::vector<DataSource*> sources_;
+    DataSetState state_ = DataSetState::Inactive;
+    int current_ = -1;
+    int insertIndex_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool modified_ = false;
+    bool logChanges_ = true;
+};
+
+} // namespace zeb::data
