@@ -1,0 +1,81 @@
+#include "HttpServer.h"
+
+#include "RpcService.h"
+#include "core/Error.h"
+#include "net/RpcProtocol.h"
+
+#include <httplib.h>
+
+namespace zeb::appserver {
+
+namespace protocol = net::protocol;
+
+class HttpServer::Impl {
+public:
+    Impl(RpcService& service, const HttpServerOptions& options)
+        : options(options) {
+        server.new_task_queue = [threads = options.threads] {
+            return new httplib::ThreadPool(static_cast<std::size_t>(threads));
+        };
+        server.set_tcp_nodelay(true);
+        server.set_keep_alive_max_count(1000000);
+        server.set_keep_alive_timeout(options.keepAliveSeconds);
+        server.set_read_timeout(options.readTimeoutSeconds, 0);
+        server.set_payload_max_length(options.maxRequestBytes);
+        const auto handler = [&service](const httplib::Request& request,
+                                        httplib::Response& response) {
+            write(response,
+                  service.handle(request.body, request.get_header_value("Authorization")));
+        };
+        server.Post(protocol::kPath, handler);
+        server.Post(protocol::kObjectPath, handler);
+        server.set_error_handler([this](const httplib::Request&, httplib::Response& response) {
+            if (response.status == 413)
+                write(response, RpcService::fault(413, protocol::InvalidRequest,
+                                                  QStringLiteral("Requisição maior que o limite de "
+                                                                 "%1 bytes.")
+                                                      .arg(this->options.maxRequestBytes)));
+            else if (response.body.empty())
+                write(response,
+                      RpcService::fault(
+                          response.status, protocol::InvalidRequest,
+                          QStringLiteral("Use POST em %1.").arg(QLatin1String(protocol::kPath))));
+        });
+    }
+
+    static void write(httplib::Response& response, const RpcReply& reply) {
+        response.status = reply.httpStatus;
+        response.set_content(reply.body, "application/json");
+    }
+
+    HttpServerOptions options;
+    httplib::Server server;
+};
+
+HttpServer::HttpServer(RpcService& service, const HttpServerOptions& options)
+    : impl_(std::make_unique<Impl>(service, options)) {}
+
+HttpServer::~HttpServer() = default;
+
+int HttpServer::bind(const QString& host, int port) {
+    const std::string address = host.toStdString();
+    const int bound = port == 0 ? impl_->server.bind_to_any_port(address)
+                                : (impl_->server.bind_to_port(address, port) ? port : -1);
+    if (bound <= 0)
+        throw Error(QStringLiteral("Não foi possível escutar em %1:%2.").arg(host).arg(port));
+    return bound;
+}
+
+void HttpServer::serve() {
+    impl_->server.listen_after_bind();
+}
+
+void HttpServer::stop() {
+    impl_->server.stop();
+}
+
+bool HttpServer::isRunning() const {
+    return impl_->server.is_running();
+}
+
+} // namespace zeb::appserver

@@ -1,0 +1,27 @@
+#include "MethodRouter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zeb::appserver {
+
+void MethodRouter::add(MethodSpec spec) {
+    const std::string name = spec.name.toStdString();
+    if (!methods_.emplace(name, std::move(spec)).second)
+        throw std::logic_error("method registered twice: " + name);
+}
+
+const MethodSpec* MethodRouter::find(const std::string& name) const {
+    const auto it = methods_.find(name);
+    return it == methods_.end() ? nullptr : &it->second;
+}
+
+std::vector<QString> MethodRouter::names() const {
+    std::vector<QString> result;
+    for (const auto& [name, spec] : methods_)
+        result.push_back(spec.name);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+} // namespace zeb::appserver

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ArgKind.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace zeb::appserver {
+
+struct CallContext;
+
+enum class Access { Public, Session };
+enum class Work { Read, Write };
+
+// One remote method: its name, its declared signature (checked before the
+// handler runs), who may call it and whether it writes.
+struct MethodSpec {
+    QString name;
+    Signature signature;
+    std::function<void(CallContext&)> handler;
+    Access access = Access::Session;
+    Work work = Work::Read;
+};
+
+} // namespace zeb::appserver
