@@ -94,23 +94,30 @@ struct Table {
 };
 
 // Column builders, so the declaration reads like a table of columns.
+inline Column makeColumn(QString name, ColumnType type, int size = 0) {
+    Column column;
+    column.name = std::move(name);
+    column.type = type;
+    column.size = size;
+    return column;
+}
 inline Column stringColumn(QString name, int size) {
-    return Column{std::move(name), ColumnType::String, size};
+    return makeColumn(std::move(name), ColumnType::String, size);
 }
 inline Column integerColumn(QString name) {
-    return Column{std::move(name), ColumnType::Integer};
+    return makeColumn(std::move(name), ColumnType::Integer);
 }
 inline Column bigIntColumn(QString name) {
-    return Column{std::move(name), ColumnType::BigInt};
+    return makeColumn(std::move(name), ColumnType::BigInt);
 }
 inline Column realColumn(QString name) {
-    return Column{std::move(name), ColumnType::Real};
+    return makeColumn(std::move(name), ColumnType::Real);
 }
 inline Column dateTimeColumn(QString name) {
-    return Column{std::move(name), ColumnType::DateTime};
+    return makeColumn(std::move(name), ColumnType::DateTime);
 }
 inline Column identityColumn(QString name) {
-    return Column{std::move(name), ColumnType::Identity}.notNull();
+    return makeColumn(std::move(name), ColumnType::Identity).notNull();
 }
 
 } // namespace zeb::db

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "database/Dialect.h"
+
+namespace zeb::db {
+
+class SqliteDialect : public Dialect {
+public:
+    Engine engine() const override { return Engine::SQLite; }
+
+    QString columnType(const Column& column) const override;
+    bool indexesForeignKeys() const override { return false; }
+    QList<Routine> routines() const override { return {}; }
+
+    QString tableExistsQuery() const override;
+    QString indexExistsQuery() const override;
+    QString columnExistsQuery() const override;
+    QString routineExistsQuery() const override;
+
+    QString forUpdate() const override { return {}; }
+    QString limit(int rows) const override;
+    QString upsert(const QString& table, const QStringList& columns,
+                   const QStringList& keyColumns) const override;
+
+    void beginTransaction(QSqlDatabase& connection, bool write) const override;
+    void commit(QSqlDatabase& connection) const override;
+    void rollback(QSqlDatabase& connection) const override;
+
+    bool isTransientError(const QSqlError& error) const override;
+};
+
+} // namespace zeb::db
