@@ -6,6 +6,7 @@
 #include "dataset/LocateOptions.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 
@@ -18,8 +19,10 @@ namespace zeb::data {
 class DataSource;
 
 namespace detail {
-class RowStore;
 class Record;
+class RecordBuilder;
+class RecordLayout;
+class RowStore;
 } // namespace detail
 
 // An in-memory table with a current row, edit states, dataset events, a change
@@ -114,29 +117,32 @@ private:
     friend class Field;
     friend class DataSource;
 
-    enum class Notice { State, DataSet, Field, UpdateData };
-
+    bool Editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
+    const detail::RecordLayout& Layout() const;
     const detail::Record* ReadRecord() const;
     const detail::Record* OriginalRecord() const;
-    void Assign(Field& field, detail::Record&& record);
+    void Assign(Field& field, const std::function<void(detail::RecordBuilder&)>& put);
     void CheckActive() const;
-    void CheckEditing() const;
     void CheckInactive() const;
     void CheckBrowseMode();
-    void RebuildFields(const std::vector<FieldDef>& defs);
+    void SetFields(const std::vector<FieldDef>& defs, bool fromData);
+    void AppendField(const FieldDef& def);
+    void ReplaceRows(std::vector<detail::Record> rows, const std::vector<FieldDef>* defs);
+    void ShowRows();
     void BeginInsert(int index);
     void MoveTo(int index, bool bof, bool eof);
     void SetState(DataSetState state);
-    void Reloaded();
     void DropEdit();
-    void OpenWith(std::unique_ptr<detail::RowStore> store);
-    void Notify(Notice notice, Field* field = nullptr);
+    void Fire(const Event& event);
+    template <typename Notify> void ForEachSource(Notify notify);
     void Attach(DataSource* source);
     void Detach(DataSource* source);
 
     QString name_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<Field*> fieldList_;
+    QHash<QString, Field*> fieldsByName_; // upper-case names
+    bool fieldsFromData_ = false;         // taken from a packet, replaced by the next one
     std::unique_ptr<detail::RowStore> store_;
     std::unique_ptr<detail::Record> editRecord_;
     std::vector<DataSource*> sources_;
