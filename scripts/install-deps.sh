@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-ibase
     libgtest-dev libgmock-dev libbenchmark-dev
     libcpp-httplib-dev nlohmann-json3-dev
-    firebird3.0-server-core firebird3.0-utils
+    firebird3.0-server firebird3.0-server-core firebird3.0-utils
     xvfb xauth imagemagick x11-apps clang-format
 )
 
