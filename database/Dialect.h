@@ -3,6 +3,7 @@
 #include "database/Engine.h"
 #include "database/SchemaTypes.h"
 
+#include <QDateTime>
 #include <QSqlError>
 
 #include <memory>
@@ -67,6 +68,13 @@ public:
     virtual void beginTransaction(QSqlDatabase& connection, bool write) const = 0;
     virtual void commit(QSqlDatabase& connection) const = 0;
     virtual void rollback(QSqlDatabase& connection) const = 0;
+
+    // Values. Date-time columns hold local time; SQLite keeps it as ISO text
+    // ("YYYY-MM-DDTHH:MM:SS.zzz", what Qt writes for a local QDateTime), so it
+    // sorts and compares like the date. Bind dates through toSql() (a QDate
+    // becomes midnight) and read them back through dateTimeFromSql().
+    virtual QVariant toSql(const QVariant& value) const = 0;
+    virtual QDateTime dateTimeFromSql(const QVariant& value) const = 0;
 
     // A lock conflict or busy database: the whole transaction may be retried.
     virtual bool isTransientError(const QSqlError& error) const = 0;

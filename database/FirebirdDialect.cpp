@@ -103,6 +103,16 @@ void FirebirdDialect::rollback(QSqlDatabase& connection) const {
         throw SqlError(connection.lastError(), QStringLiteral("ROLLBACK"));
 }
 
+QVariant FirebirdDialect::toSql(const QVariant& value) const {
+    if (!value.isNull() && value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    return value;
+}
+
+QDateTime FirebirdDialect::dateTimeFromSql(const QVariant& value) const {
+    return value.isNull() ? QDateTime() : value.toDateTime();
+}
+
 bool FirebirdDialect::isTransientError(const QSqlError& error) const {
     // Deadlock, update conflict and lock conflict all carry SQLCODE -913 or -901
     // with a text naming the conflict.

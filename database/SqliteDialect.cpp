@@ -90,6 +90,22 @@ void SqliteDialect::rollback(QSqlDatabase& connection) const {
     execute(connection, QStringLiteral("ROLLBACK"));
 }
 
+QVariant SqliteDialect::toSql(const QVariant& value) const {
+    if (value.isNull())
+        return value;
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay().toString(Qt::ISODateWithMs);
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toLocalTime().toString(Qt::ISODateWithMs);
+    return value;
+}
+
+QDateTime SqliteDialect::dateTimeFromSql(const QVariant& value) const {
+    if (value.isNull())
+        return {};
+    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+}
+
 bool SqliteDialect::isTransientError(const QSqlError& error) const {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);

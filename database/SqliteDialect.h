@@ -26,6 +26,9 @@ public:
     void commit(QSqlDatabase& connection) const override;
     void rollback(QSqlDatabase& connection) const override;
 
+    QVariant toSql(const QVariant& value) const override;
+    QDateTime dateTimeFromSql(const QVariant& value) const override;
+
     bool isTransientError(const QSqlError& error) const override;
 };
 
