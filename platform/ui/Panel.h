@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/Bevel.h"
+#include "ui/Component.h"
+
+namespace zeb::ui {
+
+class Panel : public Component {
+public:
+    Panel(Form& owner, const QString& name)
+        : Component(owner, name) {}
+
+    ComponentKind Kind() const override { return ComponentKind::Panel; }
+
+    Bevel BevelInner() const { return bevelInner_; }
+    void SetBevelInner(Bevel bevel) { bevelInner_ = bevel; }
+    Bevel BevelOuter() const { return bevelOuter_; }
+    void SetBevelOuter(Bevel bevel) { bevelOuter_ = bevel; }
+
+protected:
+    bool IsContainer() const override { return true; }
+
+private:
+    Bevel bevelInner_ = Bevel::None;
+    Bevel bevelOuter_ = Bevel::Raised;
+};
+
+} // namespace zeb::ui
