@@ -1,5 +1,6 @@
 #include "dataset/detail/RecordBuilder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -12,14 +13,14 @@ RecordBuilder::RecordBuilder(const RecordLayout& layout)
     , spanLength_(layout.FieldCount()) {}
 
 void RecordBuilder::Clear() {
-    std::memset(fixed_.data(), 0, fixed_.size());
+    std::fill(fixed_.begin(), fixed_.end(), 0);
     strings_.clear();
     std::fill(spanLength_.begin(), spanLength_.end(), 0);
 }
 
 void RecordBuilder::Load(const Record& record) {
     const std::uint8_t* bytes = record.Bytes();
-    std::memcpy(fixed_.data(), bytes + RecordLayout::kHeaderSize, fixed_.size());
+    std::copy_n(bytes + RecordLayout::kHeaderSize, fixed_.size(), fixed_.begin());
     const std::uint32_t stringsBegin = layout_->FixedEnd();
     strings_.assign(reinterpret_cast<const char*>(bytes) + stringsBegin,
                     record.Size() - stringsBegin);
@@ -84,7 +85,7 @@ Record RecordBuilder::Build() const {
         total += spanLength_[i];
     auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(total);
     std::memcpy(bytes.get(), &total, sizeof total);
-    std::memcpy(bytes.get() + RecordLayout::kHeaderSize, fixed_.data(), fixed_.size());
+    std::copy(fixed_.begin(), fixed_.end(), bytes.get() + RecordLayout::kHeaderSize);
     std::uint32_t end = layout_->FixedEnd();
     for (int i = 0; i < layout_->FieldCount(); ++i) {
         const RecordLayout::Slot& slot = layout_->At(i);
