@@ -12,21 +12,17 @@ namespace zeb::data {
 
 namespace {
 
-const QString kOwner = QStringLiteral("o pacote");
-
 detail::Record Pack(detail::RecordBuilder& builder, const std::vector<FieldDef>& fields,
                     const QVariantList& values, const QString& where) {
     if (values.size() != static_cast<qsizetype>(fields.size()))
-        throw Error(detail::Messages::BadPacket(QStringLiteral("%1: %2 valores para %3 campos")
-                                                    .arg(where)
-                                                    .arg(values.size())
-                                                    .arg(fields.size())));
+        throw Error(detail::Messages::BadPacket(
+            detail::Messages::ValueCount(where, values.size(), fields.size())));
     builder.Clear();
     try {
         for (std::size_t i = 0; i < fields.size(); ++i)
             detail::FieldValues::PutVariant(builder, fields[i], static_cast<int>(i), values[i]);
     } catch (const Error& error) {
-        throw Error(QStringLiteral("%1: %2").arg(where, error.message()));
+        throw Error(detail::Messages::Located(where, error.message()));
     }
     return builder.Build();
 }
@@ -45,7 +41,7 @@ QVariantList Unpack(const detail::Record& record, const detail::RecordLayout& la
 
 QByteArray DataPacket::Encode(const std::vector<FieldDef>& fields,
                               const std::vector<QVariantList>& rows) {
-    detail::CheckFieldDefs(fields, kOwner);
+    detail::CheckFieldDefs(fields, detail::Messages::PacketOwner());
     const detail::RecordLayout layout(fields);
     detail::RecordBuilder builder(layout);
     detail::PacketWriter writer(detail::PacketWriter::Kind::Packet, fields, layout, rows.size());
@@ -56,7 +52,7 @@ QByteArray DataPacket::Encode(const std::vector<FieldDef>& fields,
 }
 
 QByteArray DataPacket::EncodeDelta(const Delta& delta) {
-    detail::CheckFieldDefs(delta.fields, kOwner);
+    detail::CheckFieldDefs(delta.fields, detail::Messages::PacketOwner());
     const detail::RecordLayout layout(delta.fields);
     detail::RecordBuilder builder(layout);
     detail::PacketWriter writer(detail::PacketWriter::Kind::Delta, delta.fields, layout,

@@ -38,10 +38,12 @@ JsonScanner::JsonScanner(const char* begin, const char* end)
     , p_(begin)
     , end_(end) {}
 
-void JsonScanner::Fail(const char* what) const {
-    throw Error(Messages::BadPacket(QStringLiteral("não é JSON válido (posição %1: %2)")
-                                        .arg(Offset())
-                                        .arg(QString::fromUtf8(what))));
+void JsonScanner::Fail(Messages::JsonFault fault) const {
+    Fail(Messages::JsonFaultText(fault));
+}
+
+void JsonScanner::Fail(const QString& fault) const {
+    throw Error(Messages::BadPacket(Messages::NotJson(Offset(), fault)));
 }
 
 void JsonScanner::SkipSpace() {
@@ -61,7 +63,7 @@ bool JsonScanner::AtEnd() {
 
 void JsonScanner::Expect(char c) {
     if (Peek() != c || p_ == end_)
-        Fail((std::string("esperado '") + c + "'").c_str());
+        Fail(Messages::JsonExpected(c));
     ++p_;
 }
 
@@ -84,7 +86,7 @@ void JsonScanner::ReadString(std::string& out) {
         }
         out.append(start, p_);
         if (p_ == end_)
-            Fail("texto sem aspas de fechamento");
+            Fail(Messages::JsonFault::UnterminatedString);
         const auto c = static_cast<unsigned char>(*p_);
         if (c == '"') {
             ++p_;
@@ -93,7 +95,7 @@ void JsonScanner::ReadString(std::string& out) {
         if (c == '\\')
             ReadEscape(out);
         else if (c < 0x20)
-            Fail("caractere de controle dentro de texto");
+            Fail(Messages::JsonFault::ControlCharacter);
         else
             ReadMultiByte(out);
     }
@@ -102,7 +104,7 @@ void JsonScanner::ReadString(std::string& out) {
 void JsonScanner::ReadEscape(std::string& out) {
     ++p_;
     if (p_ == end_)
-        Fail("escape incompleto");
+        Fail(Messages::JsonFault::BadEscape);
     const char c = *p_++;
     switch (c) {
     case '"':
@@ -129,18 +131,18 @@ void JsonScanner::ReadEscape(std::string& out) {
         break;
     default:
         --p_;
-        Fail("escape desconhecido");
+        Fail(Messages::JsonFault::BadEscape);
     }
     unsigned code = ReadHex4();
     if (code >= 0xDC00 && code <= 0xDFFF)
-        Fail("surrogate baixo isolado");
+        Fail(Messages::JsonFault::LoneSurrogate);
     if (code >= 0xD800 && code <= 0xDBFF) {
         if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
-            Fail("surrogate alto sem par");
+            Fail(Messages::JsonFault::LoneSurrogate);
         p_ += 2;
         const unsigned low = ReadHex4();
         if (low < 0xDC00 || low > 0xDFFF)
-            Fail("surrogate alto sem par");
+            Fail(Messages::JsonFault::LoneSurrogate);
         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
     }
     AppendUtf8(out, code);
@@ -148,7 +150,7 @@ void JsonScanner::ReadEscape(std::string& out) {
 
 unsigned JsonScanner::ReadHex4() {
     if (end_ - p_ < 4)
-        Fail("escape \\u incompleto");
+        Fail(Messages::JsonFault::BadHexEscape);
     unsigned code = 0;
     for (int i = 0; i < 4; ++i) {
         const char c = *p_++;
@@ -160,7 +162,7 @@ unsigned JsonScanner::ReadHex4() {
         else if (c >= 'A' && c <= 'F')
             code |= static_cast<unsigned>(c - 'A' + 10);
         else
-            Fail("escape \\u com dígito hexadecimal inválido");
+            Fail(Messages::JsonFault::BadHexEscape);
     }
     return code;
 }
@@ -185,14 +187,14 @@ void JsonScanner::ReadMultiByte(std::string& out) {
         else if (lead == 0xF4)
             high = 0x8F;
     } else {
-        Fail("UTF-8 inválido");
+        Fail(Messages::JsonFault::BadUtf8);
     }
     if (end_ - p_ < length)
-        Fail("UTF-8 incompleto");
+        Fail(Messages::JsonFault::BadUtf8);
     for (int i = 1; i < length; ++i) {
         const auto c = static_cast<unsigned char>(p_[i]);
         if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF))
-            Fail("UTF-8 inválido");
+            Fail(Messages::JsonFault::BadUtf8);
     }
     out.append(p_, p_ + length);
     p_ += length;
@@ -210,13 +212,13 @@ std::string_view JsonScanner::ReadNumber(bool& integral) {
         while (p_ < end_ && IsDigit(*p_))
             ++p_;
     } else {
-        Fail("número malformado");
+        Fail(Messages::JsonFault::BadNumber);
     }
     if (p_ < end_ && *p_ == '.') {
         integral = false;
         ++p_;
         if (p_ == end_ || !IsDigit(*p_))
-            Fail("número malformado");
+            Fail(Messages::JsonFault::BadNumber);
         while (p_ < end_ && IsDigit(*p_))
             ++p_;
     }
@@ -226,7 +228,7 @@ std::string_view JsonScanner::ReadNumber(bool& integral) {
         if (p_ < end_ && (*p_ == '+' || *p_ == '-'))
             ++p_;
         if (p_ == end_ || !IsDigit(*p_))
-            Fail("número malformado");
+            Fail(Messages::JsonFault::BadNumber);
         while (p_ < end_ && IsDigit(*p_))
             ++p_;
     }
@@ -237,7 +239,7 @@ void JsonScanner::ReadLiteral(std::string_view word) {
     SkipSpace();
     if (static_cast<std::size_t>(end_ - p_) < word.size() ||
         std::string_view(p_, word.size()) != word)
-        Fail("valor desconhecido");
+        Fail(Messages::JsonFault::UnknownValue);
     p_ += word.size();
 }
 
@@ -247,7 +249,7 @@ void JsonScanner::SkipValue() {
 
 void JsonScanner::SkipValue(int depth) {
     if (depth > kMaxDepth)
-        Fail("aninhamento profundo demais");
+        Fail(Messages::JsonFault::TooDeep);
     switch (Peek()) {
     case '"':
         scratch_.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataset/detail/Messages.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,9 +32,10 @@ public:
     std::size_t Offset() const { return static_cast<std::size_t>(p_ - begin_); }
     void Seek(std::size_t offset) { p_ = begin_ + offset; }
 
-    [[noreturn]] void Fail(const char* what) const;
+    [[noreturn]] void Fail(Messages::JsonFault fault) const;
 
 private:
+    [[noreturn]] void Fail(const QString& fault) const;
     void ReadEscape(std::string& out);
     void ReadMultiByte(std::string& out);
     unsigned ReadHex4();

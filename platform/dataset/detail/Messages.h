@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 // Every text of the dataset layer that reaches a person, in one place.
 namespace zeb::data::detail::Messages {
 
@@ -105,6 +107,145 @@ inline QString ChangeRow(int change, const char* part) {
 }
 inline QString AtField(const QString& where, const QString& field, const QString& reason) {
     return QStringLiteral("%1, campo %2: %3").arg(where, field, reason);
+}
+inline QString Located(const QString& where, const QString& message) {
+    return QStringLiteral("%1: %2").arg(where, message);
+}
+inline QString PacketOwner() {
+    return QStringLiteral("o pacote");
+}
+
+// What is wrong in a packet, completing BadPacket().
+inline QString NotJson(std::size_t offset, const QString& fault) {
+    return QStringLiteral("não é JSON válido (posição %1: %2)").arg(offset).arg(fault);
+}
+inline QString JsonExpected(char c) {
+    return QStringLiteral("esperado '%1'").arg(QLatin1Char(c));
+}
+enum class JsonFault {
+    TrailingText,
+    UnterminatedString,
+    ControlCharacter,
+    BadEscape,
+    LoneSurrogate,
+    BadHexEscape,
+    BadUtf8,
+    BadNumber,
+    UnknownValue,
+    TooDeep,
+};
+inline QString JsonFaultText(JsonFault fault) {
+    switch (fault) {
+    case JsonFault::TrailingText:
+        return QStringLiteral("texto depois do fim do objeto");
+    case JsonFault::UnterminatedString:
+        return QStringLiteral("texto sem aspas de fechamento");
+    case JsonFault::ControlCharacter:
+        return QStringLiteral("caractere de controle dentro de texto");
+    case JsonFault::BadEscape:
+        return QStringLiteral("escape inválido");
+    case JsonFault::LoneSurrogate:
+        return QStringLiteral("surrogate UTF-16 sem par");
+    case JsonFault::BadHexEscape:
+        return QStringLiteral("escape \\u sem quatro dígitos hexadecimais");
+    case JsonFault::BadUtf8:
+        return QStringLiteral("UTF-8 inválido");
+    case JsonFault::BadNumber:
+        return QStringLiteral("número malformado");
+    case JsonFault::UnknownValue:
+        return QStringLiteral("valor desconhecido");
+    case JsonFault::TooDeep:
+        return QStringLiteral("aninhamento profundo demais");
+    }
+    return {};
+}
+inline QString KeyTwice(const char* key) {
+    return QStringLiteral("\"%1\" aparece duas vezes").arg(QLatin1String(key));
+}
+inline QString MissingKey(const char* key) {
+    return QStringLiteral("falta o item \"%1\"").arg(QLatin1String(key));
+}
+inline QString KeyNotText(const char* key) {
+    return QStringLiteral("\"%1\" deve ser um texto").arg(QLatin1String(key));
+}
+inline QString KeyNotNumber(const char* key) {
+    return QStringLiteral("\"%1\" deve ser um número").arg(QLatin1String(key));
+}
+inline QString WrongKind(const QString& kind, const char* expected) {
+    return QStringLiteral("tipo \"%1\", esperado \"%2\"").arg(kind, QLatin1String(expected));
+}
+inline QString WrongVersion(const QString& version) {
+    return QStringLiteral("versão %1, só a versão 1 é aceita").arg(version);
+}
+inline QString ValueCount(const QString& where, qsizetype count, std::size_t fields) {
+    return QStringLiteral("%1: %2 valores para %3 campos").arg(where).arg(count).arg(fields);
+}
+inline QString PacketFieldTwice(const QString& field) {
+    return QStringLiteral("o campo %1 aparece duas vezes").arg(field);
+}
+inline QString PacketTypeDiffers(const QString& field, const char* packetType,
+                                 const char* dataSetType) {
+    return QStringLiteral("o campo %1 é \"%2\" no pacote e \"%3\" no conjunto de dados")
+        .arg(field, QLatin1String(packetType), QLatin1String(dataSetType));
+}
+inline QString PacketLacksField(const QString& field) {
+    return QStringLiteral("falta o campo %1 do conjunto de dados").arg(field);
+}
+inline QString FieldKeyNotText(int number, const QString& key) {
+    return QStringLiteral("campo %1: \"%2\" deve ser um texto").arg(number).arg(key);
+}
+inline QString UnknownType(int number, const QString& type) {
+    return QStringLiteral("campo %1: tipo \"%2\" desconhecido").arg(number).arg(type);
+}
+inline QString PacketFieldWithoutName(int number) {
+    return QStringLiteral("campo %1 sem nome").arg(number);
+}
+inline QString PacketFieldWithoutType(const QString& field) {
+    return QStringLiteral("campo %1 sem tipo").arg(field);
+}
+inline QString PacketStringWithoutSize(const QString& field) {
+    return QStringLiteral("o campo de texto %1 precisa de um tamanho maior que zero").arg(field);
+}
+inline QString SizeNotInteger(int number) {
+    return QStringLiteral("campo %1: \"size\" deve ser um número inteiro").arg(number);
+}
+inline QString ExpectedText() {
+    return QStringLiteral("esperado um texto");
+}
+inline QString ExpectedNumber() {
+    return QStringLiteral("esperado um número");
+}
+inline QString ExpectedInteger() {
+    return QStringLiteral("esperado um número inteiro");
+}
+inline QString ExpectedDateTime() {
+    return QStringLiteral("esperada uma data-hora em texto");
+}
+inline QString TextTooLong(int characters, int size) {
+    return QStringLiteral("texto de %1 caracteres excede o tamanho %2").arg(characters).arg(size);
+}
+inline QString NumberOutOfRange(const QString& number) {
+    return QStringLiteral("número %1 fora do intervalo").arg(number);
+}
+inline QString NotAWholeNumber(const QString& number) {
+    return QStringLiteral("esperado um número inteiro, veio %1").arg(number);
+}
+inline QString IntegerOutOfRange(const QString& number) {
+    return QStringLiteral("inteiro %1 fora do intervalo de 32 bits").arg(number);
+}
+inline QString BadIsoDateTime(const QString& text) {
+    return QStringLiteral("data-hora inválida \"%1\" (esperado AAAA-MM-DDTHH:MM:SS)").arg(text);
+}
+inline QString UnknownOp(int change, const QString& op) {
+    return QStringLiteral("mudança %1: operação \"%2\" desconhecida").arg(change).arg(op);
+}
+inline QString ChangeKeyNotText(int change, const char* key) {
+    return QStringLiteral("mudança %1: \"%2\" deve ser um texto")
+        .arg(change)
+        .arg(QLatin1String(key));
+}
+inline QString ChangeWithout(int change, const char* key) {
+    return QStringLiteral("mudança %1 sem \"%2\"").arg(change).arg(QLatin1String(key));
 }
 
 } // namespace zeb::data::detail::Messages

@@ -5,6 +5,7 @@
 #include "dataset/detail/FieldValues.h"
 #include "dataset/detail/JsonScanner.h"
 #include "dataset/detail/Messages.h"
+#include "dataset/detail/PacketKeywords.h"
 #include "dataset/detail/RecordBuilder.h"
 #include "dataset/detail/RecordLayout.h"
 
@@ -17,41 +18,12 @@ namespace zeb::data::detail {
 
 namespace {
 
-constexpr const char* kPacketKind = "zeb.datapacket";
-constexpr const char* kDeltaKind = "zeb.delta";
-
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 [[noreturn]] void Fail(const QString& reason) {
     throw Error(Messages::BadPacket(reason));
-}
-
-std::optional<FieldType> TypeFromName(std::string_view name) {
-    if (name == "string")
-        return FieldType::String;
-    if (name == "float")
-        return FieldType::Float;
-    if (name == "integer")
-        return FieldType::Integer;
-    if (name == "datetime")
-        return FieldType::DateTime;
-    return std::nullopt;
-}
-
-const char* TypeKeyword(FieldType type) {
-    switch (type) {
-    case FieldType::String:
-        return "string";
-    case FieldType::Float:
-        return "float";
-    case FieldType::Integer:
-        return "integer";
-    case FieldType::DateTime:
-        return "datetime";
-    }
-    return "";
 }
 
 // One reading of one text: the top object, the field list, then the rows or
@@ -83,10 +55,10 @@ public:
                     sawVersion = true;
                 } else if (key_ == "fields") {
                     if (layout_)
-                        Fail(QStringLiteral("\"fields\" aparece duas vezes"));
+                        Fail(Messages::KeyTwice("fields"));
                     ReadFields(target);
                 } else if (key_ == bodyKey_ && (bodyRead || bodyAt)) {
-                    Fail(QStringLiteral("\"%1\" aparece duas vezes").arg(QLatin1String(bodyKey_)));
+                    Fail(Messages::KeyTwice(bodyKey_));
                 } else if (key_ == bodyKey_ && layout_) {
                     body();
                     bodyRead = true;
@@ -100,15 +72,15 @@ public:
         }
         scanner_.Expect('}');
         if (!scanner_.AtEnd())
-            scanner_.Fail("texto depois do fim do objeto");
+            scanner_.Fail(Messages::JsonFault::TrailingText);
         if (!sawKind)
-            Fail(Missing("packet"));
+            Fail(Messages::MissingKey("packet"));
         if (!sawVersion)
-            Fail(Missing("version"));
+            Fail(Messages::MissingKey("version"));
         if (!layout_)
-            Fail(Missing("fields"));
+            Fail(Messages::MissingKey("fields"));
         if (!bodyRead && !bodyAt)
-            Fail(Missing(bodyKey_));
+            Fail(Messages::MissingKey(bodyKey_));
         if (!bodyRead) {
             scanner_.Seek(*bodyAt);
             body();
@@ -137,8 +109,7 @@ public:
             scanner_.Expect(']');
         }
         if (count != columns)
-            Fail(
-                QStringLiteral("%1: %2 valores para %3 campos").arg(where).arg(count).arg(columns));
+            Fail(Messages::ValueCount(where, count, columns_.size()));
         return builder.Build();
     }
 
@@ -149,28 +120,23 @@ private:
         int target; // field index in the records, or -1 to skip
     };
 
-    static QString Missing(const char* key) {
-        return QStringLiteral("falta o item \"%1\"").arg(QLatin1String(key));
-    }
-
     void ReadKind() {
         if (scanner_.Peek() != '"')
-            Fail(QStringLiteral("\"packet\" deve ser um texto"));
+            Fail(Messages::KeyNotText("packet"));
         value_.clear();
         scanner_.ReadString(value_);
         if (value_ != kind_)
-            Fail(QStringLiteral("tipo \"%1\", esperado \"%2\"")
-                     .arg(FromUtf8(value_), QLatin1String(kind_)));
+            Fail(Messages::WrongKind(FromUtf8(value_), kind_));
     }
 
     void ReadVersion() {
         const char next = scanner_.Peek();
         if (next != '-' && (next < '0' || next > '9'))
-            Fail(QStringLiteral("\"version\" deve ser um número"));
+            Fail(Messages::KeyNotNumber("version"));
         bool integral;
         const std::string_view text = scanner_.ReadNumber(integral);
         if (text != "1")
-            Fail(QStringLiteral("versão %1, só a versão 1 é aceita").arg(FromUtf8(text)));
+            Fail(Messages::WrongVersion(FromUtf8(text)));
     }
 
     void ReadFields(const std::vector<FieldDef>* target) {
@@ -185,7 +151,7 @@ private:
         for (std::size_t i = 0; i < packetFields.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
                 if (packetFields[i].name.compare(packetFields[j].name, Qt::CaseInsensitive) == 0)
-                    Fail(QStringLiteral("o campo %1 aparece duas vezes").arg(packetFields[i].name));
+                    Fail(Messages::PacketFieldTwice(packetFields[i].name));
             }
         }
         columns_.clear();
@@ -210,13 +176,13 @@ private:
             if (packetFields[i].name.compare(def.name, Qt::CaseInsensitive) != 0)
                 continue;
             if (packetFields[i].type != def.type)
-                Fail(QStringLiteral("o campo %1 é \"%2\" no pacote e \"%3\" no conjunto de dados")
-                         .arg(def.name, QLatin1String(TypeKeyword(packetFields[i].type)),
-                              QLatin1String(TypeKeyword(def.type))));
+                Fail(Messages::PacketTypeDiffers(def.name,
+                                                 PacketKeywords::Type(packetFields[i].type),
+                                                 PacketKeywords::Type(def.type)));
             columns_[i].target = t;
             return;
         }
-        Fail(QStringLiteral("falta o campo %1 do conjunto de dados").arg(def.name));
+        Fail(Messages::PacketLacksField(def.name));
     }
 
     FieldDef ReadFieldDef(int number) {
@@ -231,19 +197,15 @@ private:
                 scanner_.Expect(':');
                 if (key_ == "name" || key_ == "type") {
                     if (scanner_.Peek() != '"')
-                        Fail(QStringLiteral("campo %1: \"%2\" deve ser um texto")
-                                 .arg(number)
-                                 .arg(FromUtf8(key_)));
+                        Fail(Messages::FieldKeyNotText(number, FromUtf8(key_)));
                     value_.clear();
                     scanner_.ReadString(value_);
                     if (key_ == "name") {
                         def.name = FromUtf8(value_);
                     } else {
-                        const auto type = TypeFromName(value_);
+                        const auto type = PacketKeywords::TypeFrom(value_);
                         if (!type)
-                            Fail(QStringLiteral("campo %1: tipo \"%2\" desconhecido")
-                                     .arg(number)
-                                     .arg(FromUtf8(value_)));
+                            Fail(Messages::UnknownType(number, FromUtf8(value_)));
                         def.type = *type;
                         hasType = true;
                     }
@@ -256,13 +218,12 @@ private:
         }
         scanner_.Expect('}');
         if (def.name.isEmpty())
-            Fail(QStringLiteral("campo %1 sem nome").arg(number));
+            Fail(Messages::PacketFieldWithoutName(number));
         if (!hasType)
-            Fail(QStringLiteral("campo %1 sem tipo").arg(def.name));
+            Fail(Messages::PacketFieldWithoutType(def.name));
         if (def.type == FieldType::String) {
             if (!size || *size < 1 || *size > std::numeric_limits<int>::max())
-                Fail(QStringLiteral("o campo de texto %1 precisa de um tamanho maior que zero")
-                         .arg(def.name));
+                Fail(Messages::PacketStringWithoutSize(def.name));
             def.size = static_cast<int>(*size);
         }
         return def;
@@ -271,13 +232,13 @@ private:
     std::optional<long long> ReadSize(int number) {
         const char next = scanner_.Peek();
         if (next != '-' && (next < '0' || next > '9'))
-            Fail(QStringLiteral("campo %1: \"size\" deve ser um número inteiro").arg(number));
+            Fail(Messages::SizeNotInteger(number));
         bool integral;
         const std::string_view text = scanner_.ReadNumber(integral);
         long long size = 0;
         const auto result = std::from_chars(text.data(), text.data() + text.size(), size);
         if (!integral || result.ec != std::errc())
-            Fail(QStringLiteral("campo %1: \"size\" deve ser um número inteiro").arg(number));
+            Fail(Messages::SizeNotInteger(number));
         return size;
     }
 
@@ -299,7 +260,7 @@ private:
         switch (def.type) {
         case FieldType::String: {
             if (next != '"')
-                fail(QStringLiteral("esperado um texto"));
+                fail(Messages::ExpectedText());
             std::string& bytes = builder_->StringBytes();
             const std::size_t begin = bytes.size();
             scanner_.ReadString(bytes);
@@ -308,9 +269,7 @@ private:
                 const int characters =
                     FieldValues::CharacterCount(std::string_view(bytes).substr(begin));
                 if (characters > def.size)
-                    fail(QStringLiteral("texto de %1 caracteres excede o tamanho %2")
-                             .arg(characters)
-                             .arg(def.size));
+                    fail(Messages::TextTooLong(characters, def.size));
             }
             builder_->SetStringSpan(col.target, static_cast<std::uint32_t>(begin),
                                     static_cast<std::uint32_t>(length));
@@ -318,40 +277,39 @@ private:
         }
         case FieldType::Float: {
             if (next != '-' && (next < '0' || next > '9'))
-                fail(QStringLiteral("esperado um número"));
+                fail(Messages::ExpectedNumber());
             bool integral;
             const std::string_view text = scanner_.ReadNumber(integral);
             double value = 0;
             const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
             if (result.ec != std::errc() || !std::isfinite(value))
-                fail(QStringLiteral("número %1 fora do intervalo").arg(FromUtf8(text)));
+                fail(Messages::NumberOutOfRange(FromUtf8(text)));
             builder_->SetFloat(col.target, value);
             return;
         }
         case FieldType::Integer: {
             if (next != '-' && (next < '0' || next > '9'))
-                fail(QStringLiteral("esperado um número inteiro"));
+                fail(Messages::ExpectedInteger());
             bool integral;
             const std::string_view text = scanner_.ReadNumber(integral);
             if (!integral)
-                fail(QStringLiteral("esperado um número inteiro, veio %1").arg(FromUtf8(text)));
+                fail(Messages::NotAWholeNumber(FromUtf8(text)));
             long long value = 0;
             const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
             if (result.ec != std::errc() || value < std::numeric_limits<std::int32_t>::min() ||
                 value > std::numeric_limits<std::int32_t>::max())
-                fail(QStringLiteral("inteiro %1 fora do intervalo de 32 bits").arg(FromUtf8(text)));
+                fail(Messages::IntegerOutOfRange(FromUtf8(text)));
             builder_->SetInteger(col.target, static_cast<std::int32_t>(value));
             return;
         }
         case FieldType::DateTime: {
             if (next != '"')
-                fail(QStringLiteral("esperada uma data-hora em texto"));
+                fail(Messages::ExpectedDateTime());
             value_.clear();
             scanner_.ReadString(value_);
             const auto value = DateTimeValue::ParseIso(value_);
             if (!value)
-                fail(QStringLiteral("data-hora inválida \"%1\" (esperado AAAA-MM-DDTHH:MM:SS)")
-                         .arg(FromUtf8(value_)));
+                fail(Messages::BadIsoDateTime(FromUtf8(value_)));
             builder_->SetDateTime(col.target, *value);
             return;
         }
@@ -369,22 +327,11 @@ private:
     std::optional<RecordBuilder> builder_;
 };
 
-ChangeOp OpFromName(std::string_view name, int number) {
-    if (name == "insert")
-        return ChangeOp::Insert;
-    if (name == "modify")
-        return ChangeOp::Modify;
-    if (name == "delete")
-        return ChangeOp::Delete;
-    Fail(
-        QStringLiteral("mudança %1: operação \"%2\" desconhecida").arg(number).arg(FromUtf8(name)));
-}
-
 } // namespace
 
 DecodedPacket PacketReader::ReadPacket(const QByteArray& text,
                                        const std::vector<FieldDef>* target) {
-    Reader reader(text, kPacketKind, "rows");
+    Reader reader(text, PacketKeywords::kPacket, "rows");
     DecodedPacket packet;
     reader.Read(target, [&] {
         JsonScanner& scanner = reader.Scanner();
@@ -402,7 +349,7 @@ DecodedPacket PacketReader::ReadPacket(const QByteArray& text,
 }
 
 DecodedDelta PacketReader::ReadDelta(const QByteArray& text) {
-    Reader reader(text, kDeltaKind, "changes");
+    Reader reader(text, PacketKeywords::kDelta, "changes");
     DecodedDelta delta;
     reader.Read(nullptr, [&] {
         JsonScanner& scanner = reader.Scanner();
@@ -423,11 +370,13 @@ DecodedDelta PacketReader::ReadDelta(const QByteArray& text) {
                     scanner.Expect(':');
                     if (key == "op") {
                         if (scanner.Peek() != '"')
-                            Fail(
-                                QStringLiteral("mudança %1: \"op\" deve ser um texto").arg(number));
+                            Fail(Messages::ChangeKeyNotText(number, "op"));
                         op.clear();
                         scanner.ReadString(op);
-                        change.op = OpFromName(op, number);
+                        const auto parsed = PacketKeywords::OpFrom(op);
+                        if (!parsed)
+                            Fail(Messages::UnknownOp(number, FromUtf8(op)));
+                        change.op = *parsed;
                         hasOp = true;
                     } else if (key == "old") {
                         change.oldValues = reader.ReadRow(Messages::ChangeRow(number, "old"));
@@ -440,13 +389,13 @@ DecodedDelta PacketReader::ReadDelta(const QByteArray& text) {
             }
             scanner.Expect('}');
             if (!hasOp)
-                Fail(QStringLiteral("mudança %1 sem \"op\"").arg(number));
+                Fail(Messages::ChangeWithout(number, "op"));
             const bool needsOld = change.op != ChangeOp::Insert;
             const bool needsNew = change.op != ChangeOp::Delete;
             if (needsOld && change.oldValues.Empty())
-                Fail(QStringLiteral("mudança %1 sem \"old\"").arg(number));
+                Fail(Messages::ChangeWithout(number, "old"));
             if (needsNew && change.newValues.Empty())
-                Fail(QStringLiteral("mudança %1 sem \"new\"").arg(number));
+                Fail(Messages::ChangeWithout(number, "new"));
             delta.changes.push_back(std::move(change));
         } while (scanner.Consume(','));
         scanner.Expect(']');

@@ -1,55 +1,27 @@
 #include "dataset/detail/PacketWriter.h"
 
 #include "dataset/detail/DateTimeValue.h"
+#include "dataset/detail/PacketKeywords.h"
 
 #include <charconv>
 
 namespace zeb::data::detail {
-
-namespace {
-
-const char* TypeKeyword(FieldType type) {
-    switch (type) {
-    case FieldType::String:
-        return "string";
-    case FieldType::Float:
-        return "float";
-    case FieldType::Integer:
-        return "integer";
-    case FieldType::DateTime:
-        return "datetime";
-    }
-    return "";
-}
-
-const char* OpKeyword(ChangeOp op) {
-    switch (op) {
-    case ChangeOp::Insert:
-        return "insert";
-    case ChangeOp::Modify:
-        return "modify";
-    case ChangeOp::Delete:
-        return "delete";
-    }
-    return "";
-}
-
-} // namespace
 
 PacketWriter::PacketWriter(Kind kind, const std::vector<FieldDef>& fields,
                            const RecordLayout& layout, std::size_t expectedRows)
     : layout_(layout) {
     // A guess at the text size saves most re-allocations.
     out_.reserve(256 + fields.size() * 48 + expectedRows * (layout.FixedEnd() + fields.size() * 4));
-    out_ += kind == Kind::Packet ? R"({"packet":"zeb.datapacket","version":1,)"
-                                 : R"({"packet":"zeb.delta","version":1,)";
+    out_ += R"({"packet":")";
+    out_ += kind == Kind::Packet ? PacketKeywords::kPacket : PacketKeywords::kDelta;
+    out_ += R"(","version":1,)";
     out_ += "\n\"fields\":[";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const FieldDef& def = fields[i];
         out_ += i == 0 ? "\n{\"name\":" : ",\n{\"name\":";
         WriteString(def.name.toStdString());
         out_ += ",\"type\":\"";
-        out_ += TypeKeyword(def.type);
+        out_ += PacketKeywords::Type(def.type);
         out_ += '"';
         if (def.type == FieldType::String) {
             out_ += ",\"size\":";
@@ -73,7 +45,7 @@ void PacketWriter::AddRow(const Record& values) {
 void PacketWriter::AddChange(ChangeOp op, const Record* oldValues, const Record* newValues) {
     BeginItem();
     out_ += "{\"op\":\"";
-    out_ += OpKeyword(op);
+    out_ += PacketKeywords::Op(op);
     out_ += '"';
     if (oldValues) {
         out_ += ",\"old\":";
