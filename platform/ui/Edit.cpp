@@ -96,7 +96,7 @@ void Edit::TypeText(const QString& text) {
 
 void Edit::Entering(FocusCause cause) {
     if (cause == FocusCause::Click)
-        buffer_.SetCaret(int(buffer_.Shown().size()));
+        buffer_.SetCaret(buffer_.EndPosition());
     else
         buffer_.SelectAll();
 }
@@ -134,7 +134,7 @@ void Edit::HandleKeyDown(Key key) {
         buffer_.SetCaret(0);
         break;
     case Key::End:
-        buffer_.SetCaret(int(buffer_.Shown().size()));
+        buffer_.SetCaret(buffer_.EndPosition());
         break;
     default:
         Component::HandleKeyDown(key);

@@ -252,14 +252,12 @@ void Form::FocusControl(Component& target, FocusCause cause) {
         leaving.Raise(leaving.OnExit, leaving);
         return moveSerial_ == move;
     };
-    if (from) {
-        if (!exit(*from))
+    // A container holding the target is not left, nor one holding the
+    // control left entered: moving between a page control and its sheets
+    // runs neither.
+    for (Component* c = from; c && c != this && !c->Contains(target); c = c->Parent()) {
+        if (!exit(*c))
             return;
-        for (Component* c = from->Parent(); c && c != this && !c->Contains(target);
-             c = c->Parent()) {
-            if (!exit(*c))
-                return;
-        }
     }
     if (!target.CanFocus())
         throw Error(QStringLiteral("Não é possível dar o foco a um controle desabilitado ou "
@@ -274,15 +272,13 @@ void Form::FocusControl(Component& target, FocusCause cause) {
     target.Entering(cause);
 
     std::vector<Component*> entered;
-    for (Component* c = target.Parent(); c && c != this && !(from && c->Contains(*from));
-         c = c->Parent())
+    for (Component* c = &target; c && c != this && !(from && c->Contains(*from)); c = c->Parent())
         entered.push_back(c);
     for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
         (*it)->Raise((*it)->OnEnter, **it);
         if (moveSerial_ != move)
             return;
     }
-    target.Raise(target.OnEnter, target);
 }
 
 std::vector<Component*> Form::TabList() const {

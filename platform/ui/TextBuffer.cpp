@@ -11,7 +11,7 @@ void TextBuffer::SetMask(const EditMask& mask) {
     mask_ = mask;
     const std::optional<QString> laid = Layout(value);
     text_ = laid ? *laid : *Layout(QString());
-    SetCaret(int(text_.size()));
+    SetCaret(EndPosition());
 }
 
 QString TextBuffer::Value() const {
@@ -27,7 +27,17 @@ void TextBuffer::Assign(const QString& value) {
     if (!laid)
         throw Error(QStringLiteral("O texto \"%1\" não cabe na máscara de edição.").arg(value));
     text_ = *laid;
-    SetCaret(int(text_.size()));
+    SetCaret(EndPosition());
+}
+
+int TextBuffer::EndPosition() const {
+    if (mask_.IsEmpty())
+        return int(text_.size());
+    for (int i = int(text_.size()) - 1; i >= 0; --i) {
+        if (IsInput(i) && text_[i] != mask_.Blank())
+            return i + 1;
+    }
+    return 0;
 }
 
 std::optional<QString> TextBuffer::Layout(const QString& value) const {

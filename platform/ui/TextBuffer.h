@@ -44,6 +44,8 @@ public:
     void SetSelection(int start, int length);
     void SelectAll() { SetSelection(0, int(text_.size())); }
     void SetCaret(int position) { SetSelection(position, 0); }
+    // After the last character typed (with a mask, the last filled position).
+    int EndPosition() const;
 
 private:
     struct State {
