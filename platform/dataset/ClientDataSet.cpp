@@ -298,6 +298,7 @@ void ClientDataSet::Delete() {
 
 void ClientDataSet::DropEdit() {
     editRecord_.reset();
+    assignBuilder_.reset();
     insertIndex_ = -1;
     modified_ = false;
 }
@@ -305,10 +306,11 @@ void ClientDataSet::DropEdit() {
 void ClientDataSet::Assign(Field& field, const std::function<void(detail::RecordBuilder&)>& put) {
     if (!Editing())
         throw Error(Messages::NotEditing());
-    detail::RecordBuilder builder(Layout());
-    builder.Load(*editRecord_);
-    put(builder);
-    *editRecord_ = builder.Build();
+    if (!assignBuilder_)
+        assignBuilder_ = std::make_unique<detail::RecordBuilder>(Layout());
+    assignBuilder_->Load(*editRecord_);
+    put(*assignBuilder_);
+    *editRecord_ = assignBuilder_->Build();
     modified_ = true;
     if (field.OnChange)
         field.OnChange(field);

@@ -33,7 +33,7 @@ public:
     using Event = std::function<void(ClientDataSet& dataSet)>;
 
     explicit ClientDataSet(const QString& name = {});
-    ~ClientDataSet();
+    virtual ~ClientDataSet();
     ClientDataSet(const ClientDataSet&) = delete;
     ClientDataSet& operator=(const ClientDataSet&) = delete;
 
@@ -145,6 +145,7 @@ private:
     bool fieldsFromData_ = false;         // taken from a packet, replaced by the next one
     std::unique_ptr<detail::RowStore> store_;
     std::unique_ptr<detail::Record> editRecord_;
+    std::unique_ptr<detail::RecordBuilder> assignBuilder_; // reused while one row is edited
     std::vector<DataSource*> sources_;
     DataSetState state_ = DataSetState::Inactive;
     int current_ = -1;

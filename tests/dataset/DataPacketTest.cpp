@@ -213,6 +213,10 @@ TEST(DataPacket, MalformedPacketsAreRefusedAndChangeNothing) {
         {"leading zero", packet(R"(["01","1","a",01,1,null])"), "JSON"},
         {"bad escape", packet(R"(["\x","1","a",1,1,null])"), "JSON"},
         {"raw control character", packet("[\"0\t\",\"1\",\"a\",1,1,null]"), "JSON"},
+        {"deep nesting in an ignored key",
+         packet(good).replace(R"("version":1,)", "\"x\":" + QByteArray(100, '[') +
+                                                     QByteArray(100, ']') + ",\"version\":1,"),
+         "aninhamento"},
         {"invalid UTF-8", packet(good).replace("\"a\"", "\"\xC3\x28\""), "UTF-8"},
     };
     for (const Case& c : cases) {
