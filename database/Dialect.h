@@ -63,6 +63,11 @@ public:
     virtual QString upsert(const QString& table, const QStringList& columns,
                            const QStringList& keyColumns) const = 0;
 
+    // A text written for Oracle or InterBase (the screens' lookups), as this engine
+    // must be given it. Firebird takes the texts as they are; SQLite needs an ORDER BY
+    // name that two joined tables share turned into its column position.
+    virtual QString adaptScreenText(const QString& sql) const = 0;
+
     // Transactions. A write transaction takes the engine's write lock at its start
     // where the engine needs that to avoid failing later (SQLite).
     virtual void beginTransaction(QSqlDatabase& connection, bool write) const = 0;

@@ -86,6 +86,10 @@ QString FirebirdDialect::upsert(const QString& table, const QStringList& columns
              keyColumns.join(QStringLiteral(", ")));
 }
 
+QString FirebirdDialect::adaptScreenText(const QString& sql) const {
+    return sql;
+}
+
 void FirebirdDialect::beginTransaction(QSqlDatabase& connection, bool) const {
     // Rows are locked as they are changed; a concurrent change of the same row
     // ends in an update conflict, which isTransientError() reports for a retry.

@@ -1,5 +1,6 @@
 #include "database/SqliteDialect.h"
 
+#include "database/OrderByNames.h"
 #include "database/SqlError.h"
 
 #include <QSqlDatabase>
@@ -74,6 +75,10 @@ QString SqliteDialect::upsert(const QString& table, const QStringList& columns,
                      ? QStringLiteral("NOTHING")
                      : QStringLiteral("UPDATE SET ") + updates.join(QStringLiteral(", "));
     return statement;
+}
+
+QString SqliteDialect::adaptScreenText(const QString& sql) const {
+    return orderByNamesAsPositions(sql);
 }
 
 void SqliteDialect::beginTransaction(QSqlDatabase& connection, bool write) const {

@@ -22,6 +22,8 @@ public:
     QString upsert(const QString& table, const QStringList& columns,
                    const QStringList& keyColumns) const override;
 
+    QString adaptScreenText(const QString& sql) const override;
+
     void beginTransaction(QSqlDatabase& connection, bool write) const override;
     void commit(QSqlDatabase& connection) const override;
     void rollback(QSqlDatabase& connection) const override;
