@@ -128,6 +128,18 @@ void Component::SetFocus() {
     owner_.FocusControl(*this, FocusCause::Code);
 }
 
+void Component::TypeKey(QChar key) {
+    if (!Focused())
+        throw Error(QStringLiteral("'%1' não tem o foco.").arg(name_));
+    owner_.KeyPress(key);
+}
+
+void Component::TypeText(const QString& text) {
+    if (!Focused())
+        throw Error(QStringLiteral("'%1' não tem o foco.").arg(name_));
+    owner_.TypeText(text);
+}
+
 bool Component::Click() {
     if (!Reachable())
         return false;

@@ -67,6 +67,11 @@ public:
     // an exit or enter handler throws (see docs/component-model.md).
     void SetFocus();
 
+    // The user types into this control, which must have the focus (a Tab
+    // typed may move it: the rest then goes to the new focused control).
+    void TypeKey(QChar key);
+    void TypeText(const QString& text);
+
     // The user clicks the control: refused (false) when it cannot be reached.
     virtual bool Click();
     // Runs the click handler, as code does, whatever the control's state.

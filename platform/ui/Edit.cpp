@@ -83,17 +83,6 @@ void Edit::TextChanged(const QString& before) {
     Raise(OnChange, *this);
 }
 
-void Edit::TypeKey(QChar key) {
-    if (!Focused())
-        throw Error(QStringLiteral("'%1' não tem o foco.").arg(Name()));
-    Owner().KeyPress(key);
-}
-
-void Edit::TypeText(const QString& text) {
-    for (QChar c : text)
-        TypeKey(c);
-}
-
 void Edit::Entering(FocusCause cause) {
     if (cause == FocusCause::Click)
         buffer_.SetCaret(buffer_.EndPosition());

@@ -37,10 +37,6 @@ public:
     void SetSelection(int start, int length) { buffer_.SetSelection(start, length); }
     void SelectAll() { buffer_.SelectAll(); }
 
-    // The user types into this control, which must have the focus.
-    void TypeKey(QChar key);
-    void TypeText(const QString& text);
-
     Event OnChange;
 
 protected:
