@@ -121,8 +121,9 @@ TEST(RemoteCatalogue, PacketsGoToDatasetsOfTheDisposalScreen) {
     const DataDesign design =
         DataDesign::FromFile(QStringLiteral(":/disposal/TfrmBaixaBem.data.json"));
     for (const RemoteMethod& method : RemoteCatalogue::Methods()) {
-        if (method.result == ResultKind::DataPacket)
-            EXPECT_NE(design.FindDataSet(method.dataSet), nullptr) << method.dataSet.toStdString();
+        if (method.result != ResultKind::DataPacket)
+            continue;
+        EXPECT_NE(design.FindDataSet(method.dataSet), nullptr) << method.dataSet.toStdString();
     }
 }
 
