@@ -8,8 +8,15 @@ namespace zeb::db {
 
 namespace {
 
+// The text as it may be shown: a password someone put in it is masked.
+QString shown(QString text) {
+    static const QRegularExpression password(QStringLiteral("^([A-Za-z]+://[^@/:]*):[^@/]*@"));
+    return text.replace(password, QStringLiteral("\\1:***@"));
+}
+
 [[noreturn]] void refuse(const QString& text, const QString& reason) {
-    throw Error(QStringLiteral("URL de banco de dados inválida \"%1\": %2.").arg(text, reason));
+    throw Error(
+        QStringLiteral("URL de banco de dados inválida \"%1\": %2.").arg(shown(text), reason));
 }
 
 const QString usage = QStringLiteral(

@@ -545,3 +545,35 @@ TEST(ParamProcedure, HandsBackTheLongestListUnchanged) {
 }
 
 } // namespace
+
+namespace {
+
+// Every lookup reaches its rows through an index: no table is read whole except
+// through one (a "SCAN" line of SQLite's plan always names the index it walks).
+TEST(ScreenSqlPlans, EveryLookupUsesAnIndex) {
+    test::TemporaryDatabase temporary(Engine::SQLite);
+    Database& database = temporary.database();
+    createOrUpgradeSchema(database);
+    DemoOptions options;
+    options.password = QStringLiteral("senha-demo");
+    options.passwordIterations = 1;
+    loadDemoData(database, options);
+    database.execute(QStringLiteral("ANALYZE"));
+    for (const Case& c : cases()) {
+        QSqlQuery plan = database.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") +
+                                          database.dialect().adaptScreenText(c.sqliteText));
+        for (const auto& [name, value] : c.parameters)
+            plan.bindValue(QLatin1Char(':') + name, value);
+        Database::exec(plan);
+        while (Database::next(plan)) {
+            const QString step = plan.value(3).toString();
+            if (step.startsWith(QLatin1String("SCAN ")) &&
+                !step.startsWith(QLatin1String("SCAN ("))) {
+                EXPECT_TRUE(step.contains(QLatin1String(" USING ")))
+                    << c.name << ": " << step.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace

@@ -28,8 +28,9 @@ private:
     do {                                                                                           \
         QString zebReason;                                                                         \
         if (!::zeb::test::TemporaryDatabase::isAvailable((engine), &zebReason)) {                  \
-            if (::zeb::test::runningUnderCi())                                                     \
+            if (::zeb::test::runningUnderCi()) {                                                   \
                 FAIL() << zebReason.toStdString();                                                 \
+            }                                                                                      \
             GTEST_SKIP() << zebReason.toStdString();                                               \
         }                                                                                          \
     } while (false)
