@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The columns that the screens' SQL texts and the datasets the screens exchange with
+// the server name, per table, listed so that every table comes after the tables it
+// references. Everything else in the schema is ours: it must have a default or take
+// null, so a row naming only these columns can always be inserted.
+inline const QList<QPair<QString, QStringList>>& namedColumns() {
+    static const QList<QPair<QString, QStringList>> tables = {
+        {"EMPRESA", {"CDEMPRESA", "NMEMPRESA"}},
+        {"PARAMZEB", {"CDEMPRESA", "DTINIINTCONTZEB", "DTFININTCONTZEB"}},
+        {"OPERADOR", {"CDOPERADOR", "NMOPERADOR", "IDOPERATIVO"}},
+        {"FILIAL", {"CDEMPRESA", "CDFILIAL", "NMFILIAL"}},
+        {"CENTCUST", {"CDCENTCUST", "NMCENTCUST"}},
+        {"CENTCUSTFIL", {"CDCENTCUST", "CDFILIAL"}},
+        {"GRUPOBEM",
+         {"CDEMPRESA", "CDGRUPOBEM", "NMGRUPOBEM", "QTMESDEPREGRBEM", "IDDEPRECIAGRBEM",
+          "IDDEPRECIAFISC", "QTMESDEPREFISC"}},
+        {"CLIENTE", {"CDCLIENTE", "NRINSJURCLIE", "NMRAZSOCCLIE", "NMFANTCLIE", "IDTPIJURCLIE"}},
+        {"FORNECEDOR",
+         {"CDFORNECED", "NRINSJURFORN", "NMRAZSOCFORN", "NMFANTFORN", "IDTPIJURFORN"}},
+        {"BEMATIVO",
+         {"CDEMPRESA",          "CDBEMATIVO",         "CDPATRIBEMATIVO", "NMBEMATIVO",
+          "VRAQUIBEMATIVO",     "CDGRUPOBEM",         "QTATUABEMATIVO",  "CDFILIAL",
+          "CDFORNECED",         "CDCENTCUST",         "CDSETOR",         "VRINIDEPBEM",
+          "VRJADEPBEMATIVO",    "VRFALTADEPBEM",      "DTINIDEPRECBEM",  "DTULTDEPBEM",
+          "QTMESJADEPBEM",      "VRTAXANODEPBEM",     "QTMESDEPBEM",     "VRINIUNBEMATIVO",
+          "VRINIUNDEPBEMATIVO", "VRINIUNFALTADEPBEM", "CDTIPODEPREC",    "DSLOCALBEMATIVO",
+          "DTFINDEPBEM",        "DTBAIXATOTABEMA",    "DTBAIXAPARCBEMA"}},
+        {"TIPOOPERBEM", {"CDEMPRESA", "CDTIPOOPERBEM", "NMTIPOOPERBEM", "IDTIPOOPERBEM"}},
+        {"MOTIVOOPER", {"CDEMPRESA", "CDTIPOOPERBEM", "CDMOTIVOOPER", "NMMOTIVOOPER"}},
+        {"ESPECIFICABEM", {"CDEMPRESA", "CDESPECIFICABEM", "NMESPECIFICABEM", "IDESPECIFICABEM"}},
+        {"ESPECTIPOOPER", {"CDEMPRESA", "CDTIPOOPERBEM", "CDESPECIFICABEM"}},
+        {"CONTCTBL",
+         {"CDCONTCTBL", "CDCONTREDU", "NMCONTCTBL", "CDRATEIO", "CDNVCONTCTBL", "IDTIPOCONT",
+          "IDCONTCCUS", "IDTIPOCOME"}},
+        {"HISTPADR", {"CDHISTPADR", "DSHISTPADR"}},
+        {"CAPAOPERABEM",
+         {"CDEMPRESA", "IDSIMULOPERABEM", "NRSEQCAPAOPEBEM", "DTCAPAOPEBEM", "CDTIPOOPERBEM",
+          "CDMOTIVOOPER", "CDOPERESPOPERA", "IDIDENTCAPAOPER", "DTINCCAPAOPER", "CDOPEINCCAPA",
+          "DTATUCAPAOPER", "CDOPEATUCAPA", "IDSITCAPAOPER"}},
+        {"ITCAPAOPERABEM", {"CDEMPRESA",       "IDSIMULOPERABEM", "NRSEQCAPAOPEBEM",
+                            "NRSEQITCAPAOPE",  "CDBEMATIVO",      "CDOPEATUITCAPA",
+                            "CDOPEINCITCAPA",  "VRTAXDEPITCANTE", "CDGRUPOITCANTE",
+                            "CDPATRIBEMATIVO", "QTMESDEPITCNOVO", "QTMESDEPITCANTE",
+                            "QTMESDEPBEM",     "VRTAXDEPITCNOVO", "NRSEQOPERABEM",
+                            "CDFILIALNF",      "NRLANCTONF",      "DSLOCALITCANTE",
+                            "QTITCAPAOPEANTE", "QTITCAPAOPENOVO", "VRITCAPAOPERA",
+                            "CDFILIALITCANTE", "CDCENTCUITCANTE", "CDSETORITCANTE",
+                            "CDCLIENTE",       "NMFANTCLIE",      "CDSERIENFITCAPA",
+                            "NRNOTAFIITCAPA",  "VRAQUIBEMATIVO",  "VRINIDEPBEM",
+                            "VRJADEPBEMATIVO", "VRFALTADEPBEM",   "DTINIDEPRECBEM",
+                            "DTULTDEPBEM",     "QTATUABEMATIVO",  "DSOBSITCAPAOPER",
+                            "DEPREC",          "RESULTADO",       "NOTA",
+                            "PROPROCIONAL",    "IDTPIJURCLIE",    "NRINSJURCLIE"}},
+        {"ESPECITCAPA",
+         {"CDEMPRESA", "IDSIMULOPERABEM", "NRSEQCAPAOPEBEM", "NRSEQITCAPAOPE", "CDESPECIFICABEM",
+          "DSESPECITCAPAOP", "DTESPECITCAPAOP", "VRESPECITCAPAOP", "DTINCESPEOPERA",
+          "CDOPEINCESPOPER", "DTATUOPEESPOPER", "CDOPEATUESPOPER"}},
+        {"CTBLITCAPA",
+         {"CDEMPRESA", "NRSEQCAPAOPEBEM", "NRSEQITCAPAOPE", "CDCONTCTBL", "IDTIPOOPERCONT",
+          "NRSEQCTBLITCAPA", "VRCONTCTBLITC", "DTINCCTBLITC", "CDOPEINCCTBLITC", "DTATUOPECTBLITC",
+          "CDOPEATUCTBLITC", "CDHISTPADR", "CDCENTCUST", "CDFILIAL"}},
+    };
+    return tables;
+}
