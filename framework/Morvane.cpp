@@ -22,6 +22,18 @@ int WebPort() {
     return zeb::Settings::instance().intValue(QStringLiteral("server/port"), 8211);
 }
 
+QString SessionToken() {
+    return zeb::Settings::instance().value(QStringLiteral("session/token"));
+}
+
+void SetSessionToken(const QString& token) {
+    zeb::Settings::instance().set(QStringLiteral("session/token"), token);
+}
+
+QString ServerGUID() {
+    return zeb::Settings::instance().value(QStringLiteral("server/class_id"));
+}
+
 QString DBPict(int kind) {
     if (kind == 2)
         return zeb::Settings::instance().value(QStringLiteral("framework/account_mask"),
