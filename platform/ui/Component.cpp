@@ -11,18 +11,6 @@ namespace zeb::ui {
 
 namespace {
 
-bool IsPlaceableControl(ComponentKind kind) {
-    switch (kind) {
-    case ComponentKind::Form:
-    case ComponentKind::TabSheet:
-    case ComponentKind::MainMenu:
-    case ComponentKind::MenuItem:
-        return false;
-    default:
-        return true;
-    }
-}
-
 QString Describe(const Component& component) {
     return QStringLiteral("'%1' (%2)").arg(component.Name(), KindName(component.Kind()));
 }
@@ -50,7 +38,7 @@ void Component::SetParent(Component* parent) {
         if (&parent->Owner() != &owner_)
             throw Error(QStringLiteral("%1 não pode ficar em %2, de outro formulário.")
                             .arg(Describe(*this), Describe(*parent)));
-        if (Contains(*parent) || !parent->AcceptsChild(*this))
+        if (Contains(*parent) || !CanHold(parent->Kind(), Kind()))
             throw Error(QStringLiteral("%1 não pode ficar dentro de %2.")
                             .arg(Describe(*this), Describe(*parent)));
     }
@@ -232,10 +220,6 @@ bool Component::EventsBlocked() const {
 bool Component::RaiseKeyPress(QChar& key) {
     Raise(OnKeyPress, *this, key);
     return !key.isNull();
-}
-
-bool Component::AcceptsChild(const Component& child) const {
-    return IsContainer() && IsPlaceableControl(child.Kind());
 }
 
 void Component::HandleKey(QChar key) {

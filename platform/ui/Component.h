@@ -124,8 +124,6 @@ protected:
     // Runs OnKeyPress; false when the handler discarded the key.
     bool RaiseKeyPress(QChar& key);
 
-    virtual bool IsContainer() const { return false; }
-    virtual bool AcceptsChild(const Component& child) const;
     virtual bool ShowsChild(const Component& child) const { return true; }
     virtual void ChildAdded(Component& child) {}
     virtual void ChildRemoved(Component& child) {}

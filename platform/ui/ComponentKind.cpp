@@ -27,4 +27,25 @@ std::optional<ComponentKind> KindFromName(const QString& name) {
     return std::nullopt;
 }
 
+bool CanHold(ComponentKind parent, ComponentKind child) {
+    const bool control = child != ComponentKind::Form && child != ComponentKind::TabSheet &&
+                         child != ComponentKind::MainMenu && child != ComponentKind::MenuItem;
+    switch (parent) {
+    case ComponentKind::Form:
+        return control || child == ComponentKind::MainMenu;
+    case ComponentKind::Panel:
+    case ComponentKind::GroupBox:
+    case ComponentKind::ScrollBox:
+    case ComponentKind::TabSheet:
+        return control;
+    case ComponentKind::PageControl:
+        return child == ComponentKind::TabSheet;
+    case ComponentKind::MainMenu:
+    case ComponentKind::MenuItem:
+        return child == ComponentKind::MenuItem;
+    default:
+        return false;
+    }
+}
+
 } // namespace zeb::ui

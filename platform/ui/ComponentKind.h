@@ -35,5 +35,9 @@ enum class ComponentKind {
 
 QString KindName(ComponentKind kind);
 std::optional<ComponentKind> KindFromName(const QString& name);
+// Whether a component of kind parent can hold one of kind child: containers
+// hold controls, a page control its tab sheets, menus their items, and a
+// form also its main menu.
+bool CanHold(ComponentKind parent, ComponentKind child);
 
 } // namespace zeb::ui

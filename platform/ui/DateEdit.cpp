@@ -15,7 +15,7 @@ DateEdit::DateEdit(Form& owner, const QString& name)
     , weekdayNames_{QStringLiteral("Domingo"), QStringLiteral("Segunda"), QStringLiteral("Terça"),
                     QStringLiteral("Quarta"),  QStringLiteral("Quinta"),  QStringLiteral("Sexta"),
                     QStringLiteral("Sábado")} {
-    SetMaskText(QStringLiteral("!99/99/9999;1;_"));
+    SetMaskText(DateMask());
 }
 
 bool DateEdit::HoldsValidDate() const {

@@ -14,6 +14,8 @@ class DateEdit : public Edit {
 public:
     DateEdit(Form& owner, const QString& name);
 
+    static QString DateMask() { return QStringLiteral("!99/99/9999;1;_"); }
+
     ComponentKind Kind() const override { return ComponentKind::DateEdit; }
 
     // A null date when the text is empty; zeb::Error when it is not a date.

@@ -14,13 +14,6 @@ namespace zeb::ui {
 
 namespace {
 
-bool IsIdentifier(const QString& name) {
-    if (name.isEmpty() || name[0].isDigit())
-        return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); });
-}
-
 // Ends the exit phase of the outermost focus move however it ends.
 class MoveScope {
 public:
@@ -68,14 +61,17 @@ void Form::BeginDestroy() {
     app_.FormDestroying(*this);
 }
 
-bool Form::AcceptsChild(const Component& child) const {
-    return child.Kind() == ComponentKind::MainMenu || Component::AcceptsChild(child);
+bool Form::IsValidName(const QString& name) {
+    if (name.isEmpty() || name[0].isDigit())
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); });
 }
 
 void Form::CheckNewName(const QString& name) const {
     if (name.isEmpty())
         return;
-    if (!IsIdentifier(name))
+    if (!IsValidName(name))
         throw Error(QStringLiteral("Nome de componente inválido: '%1'.").arg(name));
     if (FindComponentOrNull(name) || name.compare(Name(), Qt::CaseInsensitive) == 0)
         throw Error(

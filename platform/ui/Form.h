@@ -39,6 +39,8 @@ public:
     // Every component of the form but the form itself, in creation order.
     const std::vector<Component*>& Components() const { return components_; }
     Component* FindComponentOrNull(const QString& name) const;
+    // Letters, digits and "_", not starting with a digit.
+    static bool IsValidName(const QString& name);
     // zeb::Error for an unknown name or a component of another kind.
     Component& FindComponent(const QString& name) const;
     template <class T> T& FindComponent(const QString& name) const;
@@ -97,9 +99,6 @@ public:
     void RemoveObserver(Observer& observer);
 
 protected:
-    bool IsContainer() const override { return true; }
-    bool AcceptsChild(const Component& child) const override;
-
 private:
     friend class Component;
     friend class Application;

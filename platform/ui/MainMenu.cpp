@@ -29,10 +29,6 @@ MenuItem* MainMenu::FindShortCut(const ShortCut& shortCut) const {
     return shortCut.IsNone() ? nullptr : FindIn(*this, shortCut);
 }
 
-bool MainMenu::AcceptsChild(const Component& child) const {
-    return child.Kind() == ComponentKind::MenuItem;
-}
-
 void MainMenu::ItemChanged(MenuItem& item, bool rebuild) {
     Raise(OnChange, *this, &item, rebuild);
 }

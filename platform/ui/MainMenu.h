@@ -26,9 +26,6 @@ public:
 
     ChangeEvent OnChange;
 
-protected:
-    bool AcceptsChild(const Component& child) const override;
-
 private:
     friend class MenuItem;
     void ItemChanged(MenuItem& item, bool rebuild);

@@ -74,10 +74,6 @@ bool MenuItem::Click() {
     return true;
 }
 
-bool MenuItem::AcceptsChild(const Component& child) const {
-    return child.Kind() == ComponentKind::MenuItem;
-}
-
 void MenuItem::PropertyChanged(Property property) {
     if (property != Property::Caption && property != Property::Enabled &&
         property != Property::Visible && property != Property::Checked)

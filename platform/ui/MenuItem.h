@@ -43,7 +43,6 @@ public:
     bool Click() override;
 
 protected:
-    bool AcceptsChild(const Component& child) const override;
     void PropertyChanged(Property property) override;
 
 private:

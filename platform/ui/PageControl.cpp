@@ -65,10 +65,6 @@ bool PageControl::ShowsChild(const Component& child) const {
     return &child == static_cast<const Component*>(activePage_);
 }
 
-bool PageControl::AcceptsChild(const Component& child) const {
-    return child.Kind() == ComponentKind::TabSheet;
-}
-
 void PageControl::ChildAdded(Component& child) {
     if (!activePage_) {
         activePage_ = static_cast<TabSheet*>(&child);

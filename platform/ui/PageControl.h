@@ -39,8 +39,6 @@ public:
     Event OnChange;
 
 protected:
-    bool IsContainer() const override { return true; }
-    bool AcceptsChild(const Component& child) const override;
     bool ShowsChild(const Component& child) const override;
     void ChildAdded(Component& child) override;
     void ChildRemoved(Component& child) override;

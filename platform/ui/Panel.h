@@ -17,9 +17,6 @@ public:
     Bevel BevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(Bevel bevel) { bevelOuter_ = bevel; }
 
-protected:
-    bool IsContainer() const override { return true; }
-
 private:
     Bevel bevelInner_ = Bevel::None;
     Bevel bevelOuter_ = Bevel::Raised;

@@ -11,9 +11,6 @@ public:
         : Component(owner, name) {}
 
     ComponentKind Kind() const override { return ComponentKind::ScrollBox; }
-
-protected:
-    bool IsContainer() const override { return true; }
 };
 
 } // namespace zeb::ui

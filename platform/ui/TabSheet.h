@@ -21,9 +21,6 @@ public:
     bool TabVisible() const { return tabVisible_; }
     void SetTabVisible(bool visible);
 
-protected:
-    bool IsContainer() const override { return true; }
-
 private:
     bool tabVisible_ = true;
 };
