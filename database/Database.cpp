@@ -33,11 +33,12 @@ Database::Database(DatabaseUrl url, std::optional<QString> password)
 }
 
 Database::~Database() {
+    releaseThreadConnection();
+    // Connections of threads that did not release theirs: removing one closes it
+    // (asking for it from this thread would be refused).
     const QMutexLocker lock(&mutex_);
-    for (const QString& name : std::as_const(connectionNames_)) {
-        QSqlDatabase::database(name, false).close();
+    for (const QString& name : std::as_const(connectionNames_))
         QSqlDatabase::removeDatabase(name);
-    }
 }
 
 QSqlDatabase Database::connection() {

@@ -277,7 +277,7 @@ QVariant optionalText(const QString& value) {
 }
 
 QVariant optionalDate(const QDate& date) {
-    return date.isValid() ? QVariant(date.startOfDay()) : QVariant();
+    return date.isValid() ? QVariant(date) : QVariant();
 }
 
 int monthsBetween(const QDate& from, const QDate& to) {
@@ -356,10 +356,6 @@ QStringList DemoGenerator::costCentresOf(const QString& branch) const {
         if ((centre + number) % 4 != 0 || centre == 1)
             codes << padded(centre, 4);
     return codes;
-}
-
-QDateTime DemoGenerator::at(const QDate& date) const {
-    return date.startOfDay();
 }
 
 void DemoGenerator::buildPeople() {
@@ -526,7 +522,7 @@ void DemoGenerator::writeCompanies(Transaction& transaction) {
                                  ? text(companyNames[k - 1])
                                  : QStringLiteral("Empresa de Demonstração %1 Ltda.").arg(k);
         company.insert({companyCode(k), name, TaxNumber::cnpj(12345000 + k * 101, 1)});
-        period.insert({companyCode(k), at(periodStart), at(periodEnd)});
+        period.insert({companyCode(k), periodStart, periodEnd});
     }
 }
 
@@ -671,7 +667,7 @@ void DemoGenerator::writeInvoices(Transaction& transaction) {
                 recipientSerie.insert({company, person.taxNumber, person.kind, s});
     }
     for (const Invoice& i : std::as_const(invoices_))
-        invoice.insert({i.company, i.branch, i.entry, i.number, i.series, at(i.issued), i.value,
+        invoice.insert({i.company, i.branch, i.entry, i.number, i.series, i.issued, i.value,
                         i.taxNumber, i.kind});
 }
 
@@ -920,10 +916,10 @@ void DemoGenerator::writeOperations(Transaction& transaction) {
         throw Error(QStringLiteral("Item da demonstração sem bem."));
     };
     for (const Planned& op : std::as_const(planned)) {
-        const QDateTime created = at(op.date).addSecs(9 * 3600);
+        const QDateTime created(op.date, QTime(9, 0));
         const bool processed = op.situation != QLatin1String("1");
         const QString identifier = op.type == QLatin1String("000001") ? "04" : "05";
-        header.insert({op.company, R, op.number, at(op.date), op.type, op.reason, responsible,
+        header.insert({op.company, R, op.number, op.date, op.type, op.reason, responsible,
                        identifier, op.situation, created, creator, created, creator,
                        processed ? QVariant(created.addSecs(3600)) : QVariant(),
                        processed ? QVariant(creator) : QVariant()});
@@ -950,7 +946,7 @@ void DemoGenerator::writeOperations(Transaction& transaction) {
                 writeOff.insert(
                     {op.company, writeOffNumber, asset.code, R, op.number, itemNumber,
                      total ? "T" : "P", "A", asset.quantity, asset.quantity - line.quantity,
-                     at(op.date), line.value, s.acquisition, s.initial, s.depreciated, s.remaining,
+                     op.date, line.value, s.acquisition, s.initial, s.depreciated, s.remaining,
                      optionalDate(asset.partialWriteOff), created.addSecs(3600), creator});
             }
             const QString note =
@@ -1035,7 +1031,7 @@ void DemoGenerator::writeOperations(Transaction& transaction) {
         }
         if (op.situation == QLatin1String("4"))
             batch.insert(
-                {op.company, R, op.number, at(op.date), cents(debits), cents(credits), creator});
+                {op.company, R, op.number, op.date, cents(debits), cents(credits), creator});
         qint64& last = counters_[op.company + QStringLiteral("/") + Numerator::operation];
         last = std::max(last, op.number.toLongLong());
     }

@@ -86,7 +86,6 @@ private:
     QString companyCode(int company) const;
     QString branchCode(int company, int branch) const;
     QStringList costCentresOf(const QString& branch) const;
-    QDateTime at(const QDate& date) const;
 
     void buildAssets();
     void buildPeople();

@@ -98,10 +98,20 @@ void SqliteDialect::rollback(QSqlDatabase& connection) const {
 QVariant SqliteDialect::toSql(const QVariant& value) const {
     if (value.isNull())
         return value;
+    // Written from the fields, without asking the time zone (which costs a system
+    // call per value in bulk loads).
+    const auto text = [](const QDate& date, const QTime& time) {
+        return date.toString(Qt::ISODate) + QLatin1Char('T') +
+               time.toString(QStringLiteral("HH:mm:ss.zzz"));
+    };
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().startOfDay().toString(Qt::ISODateWithMs);
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toLocalTime().toString(Qt::ISODateWithMs);
+        return text(value.toDate(), QTime(0, 0));
+    if (value.typeId() == QMetaType::QDateTime) {
+        QDateTime local = value.toDateTime();
+        if (local.timeSpec() != Qt::LocalTime)
+            local = local.toLocalTime();
+        return text(local.date(), local.time());
+    }
     return value;
 }
 

@@ -154,4 +154,19 @@ TEST_P(Transactions, NumbersAreNotHandedOutAgainAfterARollbackElsewhere) {
 
 ZEB_INSTANTIATE_ON_ENGINES(Transactions);
 
+TEST(DatabaseConnections, OneForEachThreadAndNoneLeftAfterwards) {
+    const qsizetype before = QSqlDatabase::connectionNames().size();
+    {
+        test::TemporaryDatabase temporary(Engine::SQLite);
+        Database& database = temporary.database();
+        const QString mine = database.connection().connectionName();
+        EXPECT_EQ(database.connection().connectionName(), mine);
+        QString theirs;
+        std::thread([&] { theirs = database.connection().connectionName(); }).join();
+        EXPECT_NE(theirs, mine);
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), before + 2);
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before);
+}
+
 } // namespace
