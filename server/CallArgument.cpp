@@ -1,53 +1,77 @@
-#include "RemoteArgument.h"
+#include "CallArgument.h"
 
 namespace Zeb00500 {
 
-RemoteArgument RemoteArgument::Text(const QString& value) {
-    return RemoteArgument(ArgumentKind::Text, value, {});
+CallArgument CallArgument::Text(const QString& value) {
+    return CallArgument(ArgumentKind::Text, value, {});
 }
 
-RemoteArgument RemoteArgument::TextRef(QString& variable) {
-    return RemoteArgument(ArgumentKind::TextRef, {}, &variable);
+CallArgument CallArgument::TextRef(QString& variable) {
+    return CallArgument(ArgumentKind::TextRef, {}, &variable);
 }
 
-RemoteArgument RemoteArgument::Date(const QDate& day) {
+CallArgument CallArgument::Date(const QDate& day) {
     return Date(day.startOfDay());
 }
 
-RemoteArgument RemoteArgument::Date(const QDateTime& moment) {
-    return RemoteArgument(ArgumentKind::Date, moment, {});
+CallArgument CallArgument::Date(const QDateTime& moment) {
+    return CallArgument(ArgumentKind::Date, moment, {});
 }
 
-RemoteArgument RemoteArgument::Integer(int value) {
-    return RemoteArgument(ArgumentKind::Integer, value, {});
+CallArgument CallArgument::Integer(int value) {
+    return CallArgument(ArgumentKind::Integer, value, {});
 }
 
-RemoteArgument RemoteArgument::NumberRef(double& variable) {
-    return RemoteArgument(ArgumentKind::NumberRef, {}, &variable);
+CallArgument CallArgument::NumberRef(double& variable) {
+    return CallArgument(ArgumentKind::NumberRef, {}, &variable);
 }
 
-RemoteArgument RemoteArgument::IntegerRef(int& variable) {
-    return RemoteArgument(ArgumentKind::IntegerRef, {}, &variable);
+CallArgument CallArgument::IntegerRef(int& variable) {
+    return CallArgument(ArgumentKind::IntegerRef, {}, &variable);
 }
 
-RemoteArgument RemoteArgument::ValueRef(QVariant& variable) {
-    return RemoteArgument(ArgumentKind::ValueRef, {}, &variable);
+CallArgument CallArgument::ValueRef(QVariant& variable) {
+    return CallArgument(ArgumentKind::ValueRef, {}, &variable);
 }
 
-RemoteArgument RemoteArgument::ChangeLog(const QByteArray& delta) {
-    return RemoteArgument(ArgumentKind::ChangeLog, delta, {});
+CallArgument CallArgument::ChangeLog(const zeb::data::ClientDataSet& dataSet) {
+    CallArgument argument(ArgumentKind::ChangeLog, {}, {});
+    argument.changeLog_.emplace(dataSet);
+    argument.value_ = argument.changeLog_->Packet();
+    return argument;
 }
 
-QVariant RemoteArgument::Value() const {
-    if (const QString* text = TextVariable())
-        return *text;
-    if (const double* number = NumberVariable())
-        return *number;
-    if (const int* integer = IntegerVariable())
-        return *integer;
-    if (const QVariant* value = ValueVariable())
-        return *value;
-    return value_;
+QVariant CallArgument::Value() const {
+    return std::visit(
+        [this](const auto& variable) -> QVariant {
+            if constexpr (std::is_pointer_v<std::decay_t<decltype(variable)>>)
+                return *variable;
+            else
+                return value_;
+        },
+        target_);
+}
+
+RemoteArgument CallArgument::ForAppServer() const {
+    switch (kind_) {
+    case ArgumentKind::Text:
+        return RemoteArgument(value_.toString());
+    case ArgumentKind::Date:
+        return RemoteArgument(value_.toDateTime());
+    case ArgumentKind::Integer:
+        return RemoteArgument(value_.toInt());
+    case ArgumentKind::ChangeLog:
+        return RemoteArgument(*changeLog_);
+    case ArgumentKind::TextRef:
+        return RemoteArgument(ByRef<QString>(*std::get<QString*>(target_)));
+    case ArgumentKind::NumberRef:
+        return RemoteArgument(ByRef<double>(*std::get<double*>(target_)));
+    case ArgumentKind::IntegerRef:
+        return RemoteArgument(ByRef<int>(*std::get<int*>(target_)));
+    case ArgumentKind::ValueRef:
+        return RemoteArgument(ByRef<QVariant>(*std::get<QVariant*>(target_)));
+    }
+    return RemoteArgument(QString());
 }
 
 } // namespace Zeb00500

@@ -7,7 +7,7 @@ namespace Zeb00500 {
 namespace {
 
 // Why arguments do not fit form; empty when they do.
-QString Mismatch(const ArgumentForm& form, const std::vector<RemoteArgument>& arguments) {
+QString Mismatch(const ArgumentForm& form, const std::vector<CallArgument>& arguments) {
     if (arguments.size() != form.arguments.size())
         return QStringLiteral("espera %1 argumentos, recebeu %2")
             .arg(form.arguments.size())
@@ -25,7 +25,7 @@ QString Mismatch(const ArgumentForm& form, const std::vector<RemoteArgument>& ar
 
 } // namespace
 
-const ArgumentForm& RemoteMethod::Match(const std::vector<RemoteArgument>& arguments) const {
+const ArgumentForm& RemoteMethod::Match(const std::vector<CallArgument>& arguments) const {
     QString action;
     if (actionIndex >= 0) {
         if (std::size_t(actionIndex) >= arguments.size() ||

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArgumentKind.h"
-#include "RemoteArgument.h"
+#include "CallArgument.h"
 #include "ResultKind.h"
 
 #include <QString>
@@ -37,7 +37,7 @@ struct RemoteMethod {
 
     // The form the arguments fit. zeb::Error naming the method and the first
     // mismatch (count, kind, or an action without a form).
-    const ArgumentForm& Match(const std::vector<RemoteArgument>& arguments) const;
+    const ArgumentForm& Match(const std::vector<CallArgument>& arguments) const;
 };
 
 } // namespace Zeb00500

@@ -10,7 +10,7 @@
 namespace {
 
 using Zeb00500::ArgumentKind;
-using Zeb00500::RemoteArgument;
+using Zeb00500::CallArgument;
 using Zeb00500::RemoteCatalogue;
 using Zeb00500::RemoteMethod;
 using Zeb00500::ResultKind;
@@ -139,7 +139,7 @@ TEST(RemoteCatalogue, UnknownMethodIsAClearError) {
 struct BadCall {
     const char* name;
     const char* method;
-    std::function<std::vector<RemoteArgument>()> arguments;
+    std::function<std::vector<CallArgument>()> arguments;
     const char* message;
 };
 
@@ -160,7 +160,7 @@ TEST_P(RemoteMethodRefuses, NamingTheMismatch) {
     }
 }
 
-using A = RemoteArgument;
+using A = CallArgument;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoteMethodRefuses,
