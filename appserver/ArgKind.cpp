@@ -46,6 +46,7 @@ bool isByReference(ArgKind kind) {
 QString describe(ArgKind kind) {
     switch (kind) {
     case ArgKind::Text:
+    case ArgKind::AnyText:
     case ArgKind::TextRef:
         return QStringLiteral("um texto");
     case ArgKind::Date:
@@ -69,6 +70,8 @@ bool accepts(ArgKind kind, const nlohmann::json& value) {
     case ArgKind::Text:
     case ArgKind::TextRef:
         return isText(value);
+    case ArgKind::AnyText:
+        return value.is_string();
     case ArgKind::Date:
     case ArgKind::DateRef:
         return isDate(value);

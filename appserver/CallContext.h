@@ -13,6 +13,7 @@ class CallDatabase;
 struct CallContext {
     QString method;
     const Session* session = nullptr;
+    QString token;
     CallArguments& args;
     MethodResult& result;
     CallDatabase* database = nullptr;

@@ -1,21 +1,62 @@
 #include "HttpServer.h"
 
+#include "ConnectionPool.h"
 #include "RpcService.h"
 #include "core/Error.h"
 #include "net/RpcProtocol.h"
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace zeb::appserver {
 
 namespace protocol = net::protocol;
+
+namespace {
+
+// The library waits out the keep-alive time of an idle connection before a
+// stopped server's threads end. Shutting the reading side of every accepted
+// connection (local port = ours, peer connected) ends those waits at once,
+// while a call in progress still writes its answer.
+void endIdleConnections(int port) {
+    DIR* descriptors = ::opendir("/proc/self/fd");
+    if (!descriptors)
+        return;
+    while (const dirent* entry = ::readdir(descriptors)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0')
+            continue;
+        sockaddr_storage local{};
+        socklen_t length = sizeof local;
+        if (::getsockname(int(fd), reinterpret_cast<sockaddr*>(&local), &length) != 0)
+            continue;
+        int localPort = -1;
+        if (local.ss_family == AF_INET)
+            localPort = ntohs(reinterpret_cast<sockaddr_in*>(&local)->sin_port);
+        else if (local.ss_family == AF_INET6)
+            localPort = ntohs(reinterpret_cast<sockaddr_in6*>(&local)->sin6_port);
+        sockaddr_storage peer{};
+        length = sizeof peer;
+        if (localPort == port &&
+            ::getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &length) == 0)
+            ::shutdown(int(fd), SHUT_RD);
+    }
+    ::closedir(descriptors);
+}
+
+} // namespace
 
 class HttpServer::Impl {
 public:
     Impl(RpcService& service, const HttpServerOptions& options)
         : options(options) {
-        server.new_task_queue = [threads = options.threads] {
-            return new httplib::ThreadPool(static_cast<std::size_t>(threads));
+        server.new_task_queue = [options] {
+            return new ConnectionPool(options.threads, options.threadFarewell);
         };
         server.set_tcp_nodelay(true);
         server.set_keep_alive_max_count(1000000);
@@ -50,6 +91,7 @@ public:
 
     HttpServerOptions options;
     httplib::Server server;
+    int port = 0;
 };
 
 HttpServer::HttpServer(RpcService& service, const HttpServerOptions& options)
@@ -63,6 +105,7 @@ int HttpServer::bind(const QString& host, int port) {
                                 : (impl_->server.bind_to_port(address, port) ? port : -1);
     if (bound <= 0)
         throw Error(QStringLiteral("Não foi possível escutar em %1:%2.").arg(host).arg(port));
+    impl_->port = bound;
     return bound;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace zeb::appserver {
@@ -14,6 +15,8 @@ struct HttpServerOptions {
     std::size_t maxRequestBytes = 8 * 1024 * 1024;
     int keepAliveSeconds = 30;
     int readTimeoutSeconds = 30;
+    // Run by each connection thread before it ends.
+    std::function<void()> threadFarewell;
 };
 
 // The HTTP/1.1 side: POST /rpc (or /rpc/<server object>) with keep-alive,

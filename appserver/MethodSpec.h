@@ -11,7 +11,8 @@ namespace zeb::appserver {
 struct CallContext;
 
 enum class Access { Public, Session };
-enum class Work { Read, Write };
+// None: the method touches no database, so no transaction is opened for it.
+enum class Work { None, Read, Write };
 
 // One remote method: its name, its declared signature (checked before the
 // handler runs), who may call it and whether it writes.

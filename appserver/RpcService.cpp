@@ -129,8 +129,9 @@ RpcReply RpcService::handle(const std::string& body, const std::string& authoriz
         outcome.method = spec->name;
 
         std::optional<Session> session;
+        const QString token = bearerToken(authorization);
         if (spec->access == Access::Session) {
-            session = sessions_.find(bearerToken(authorization));
+            session = sessions_.find(token);
             if (!session)
                 throw RpcError(protocol::Unauthenticated,
                                QStringLiteral("Sessão inválida ou expirada: faça o login "
@@ -141,7 +142,7 @@ RpcReply RpcService::handle(const std::string& body, const std::string& authoriz
         CallArguments args(spec->name, spec->signature, std::move(params));
         args.check();
         MethodResult result;
-        CallContext context{spec->name, session ? &*session : nullptr, args, result};
+        CallContext context{spec->name, session ? &*session : nullptr, token, args, result};
         try {
             executor_.execute(*spec, context);
         } catch (const Error& error) {

@@ -1,0 +1,54 @@
+#include "TransactionalExecutor.h"
+
+#include "CallContext.h"
+#include "CallDatabase.h"
+#include "MethodSpec.h"
+#include "core/Clock.h"
+#include "database/Transaction.h"
+
+namespace zeb::appserver {
+
+namespace {
+
+// Leaves the transaction without committing, after the result said why.
+struct RefusedInResult {};
+
+QDateTime callTime() {
+    const QDateTime now = Clock::Now();
+    return QDateTime(now.date(),
+                     QTime(now.time().hour(), now.time().minute(), now.time().second()));
+}
+
+} // namespace
+
+TransactionalExecutor::TransactionalExecutor(db::Database& database)
+    : database_(database) {}
+
+void TransactionalExecutor::execute(const MethodSpec& method, CallContext& context) {
+    if (method.work == Work::None) {
+        method.handler(context);
+        return;
+    }
+    const auto mode =
+        method.work == Work::Write ? db::Transaction::Mode::Write : db::Transaction::Mode::Read;
+    const CallArguments pristine = context.args;
+    try {
+        db::inTransaction(database_, mode, [&](db::Transaction& transaction) {
+            context.args = pristine;
+            context.result = MethodResult();
+            CallDatabase database(transaction, callTime());
+            context.database = &database;
+            method.handler(context);
+            context.database = nullptr;
+            if (!context.result.ok())
+                throw RefusedInResult();
+        });
+    } catch (const RefusedInResult&) {
+        context.database = nullptr;
+    } catch (...) {
+        context.database = nullptr;
+        throw;
+    }
+}
+
+} // namespace zeb::appserver

@@ -1,0 +1,138 @@
+#include "AppServerTest.h"
+
+#include "database/Database.h"
+
+#include <QDate>
+
+namespace zeb::test {
+
+void AppServerTest::SetUp() {
+    EngineTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    FixtureData::load(database());
+    server_ = std::make_unique<ServerProcess>(temporary().url(), temporary().password());
+    client_ = login(FixtureData::ana);
+}
+
+void AppServerTest::TearDown() {
+    client_.reset();
+    server_.reset();
+    EngineTest::TearDown();
+}
+
+std::unique_ptr<net::RpcClient> AppServerTest::login(const QString& operatorCode) {
+    auto client = std::make_unique<net::RpcClient>(QStringLiteral("127.0.0.1"), server_->port());
+    client->login(operatorCode, FixtureData::password);
+    return client;
+}
+
+json AppServerTest::callWith(net::RpcClient& client, const std::string& method,
+                             const json& params) {
+    return client.call(QString::fromStdString(method), params);
+}
+
+json AppServerTest::call(const std::string& method, const json& params) {
+    return callWith(*client_, method, params);
+}
+
+std::string AppServerTest::day(int dayOfDecember) {
+    return QDate(2026, 12, dayOfDecember)
+        .toString(QStringLiteral("yyyy-MM-ddT00:00:00"))
+        .toStdString();
+}
+
+PacketView AppServerTest::headers(const std::string& company) {
+    return PacketView(
+        call("GetCapaOperaBem", {company, "2026-01-01T00:00:00", "2027-12-31T00:00:00"}));
+}
+
+json AppServerTest::headerRow(const std::string& number) {
+    const PacketView view = headers();
+    const int row = view.find("NRSEQCAPAOPEBEM", number);
+    if (row < 0)
+        throw std::runtime_error("no header " + number);
+    return view.row(row);
+}
+
+PacketView AppServerTest::items(const std::string& number) {
+    return PacketView(call("GetItCapaOperaBem", {"01", "R", number}));
+}
+
+std::string AppServerTest::newHeader(int dayOfDecember, const std::string& type,
+                                     const std::string& reason) {
+    const json numbered = call("PrxCapaOperaBem", {"01", "R"});
+    const std::string number = std::to_string(numbered.at("number").get<long long>());
+    const json delta = DeltaJson(headers().fields())
+                           .insert({{"CDEMPRESA", "01"},
+                                    {"NRSEQCAPAOPEBEM", number},
+                                    {"DTCAPAOPEBEM", day(dayOfDecember)},
+                                    {"CDTIPOOPERBEM", type},
+                                    {"CDMOTIVOOPER", reason},
+                                    {"CDOPERESPOPERA", FixtureData::bruno.toStdString()},
+                                    {"CDOPEINCCAPA", FixtureData::ana.toStdString()},
+                                    {"CDOPEATUCAPA", FixtureData::ana.toStdString()},
+                                    {"IDSITCAPAOPER", "1"}})
+                           .build();
+    const json saved = call("SetOperaBem", {delta});
+    if (saved.at("status") != "ok")
+        throw std::runtime_error("header not saved: " + saved.dump());
+    return number;
+}
+
+std::string AppServerTest::newItem(const std::string& number, const std::string& asset,
+                                   double quantity, double value) {
+    const json numbered = call("PrxItCapaOperaBem", {"01", "R", number});
+    const std::string item = std::to_string(numbered.at("number").get<long long>());
+    const QVariant current =
+        scalar(QStringLiteral("SELECT QTATUABEMATIVO FROM BEMATIVO WHERE CDEMPRESA = '01' AND "
+                              "CDBEMATIVO = ?"),
+               {QString::fromStdString(asset)});
+    const QVariant patrimony =
+        scalar(QStringLiteral("SELECT CDPATRIBEMATIVO FROM BEMATIVO WHERE CDEMPRESA = '01' AND "
+                              "CDBEMATIVO = ?"),
+               {QString::fromStdString(asset)});
+    const json delta = DeltaJson(items(number).fields())
+                           .insert({{"CDEMPRESA", "01"},
+                                    {"NRSEQCAPAOPEBEM", number},
+                                    {"NRSEQITCAPAOPE", item},
+                                    {"CDBEMATIVO", asset},
+                                    {"CDPATRIBEMATIVO", patrimony.toString().toStdString()},
+                                    {"QTATUABEMATIVO", current.toDouble()},
+                                    {"QTITCAPAOPEANTE", current.toDouble()},
+                                    {"QTITCAPAOPENOVO", quantity},
+                                    {"VRITCAPAOPERA", value},
+                                    {"CDOPEINCITCAPA", FixtureData::ana.toStdString()},
+                                    {"CDOPEATUITCAPA", FixtureData::ana.toStdString()}})
+                           .build();
+    const json saved = call("SetItCapaOperaBem", {delta});
+    if (saved.at("status") != "ok")
+        throw std::runtime_error("item not saved: " + saved.dump());
+    return item;
+}
+
+QVariant AppServerTest::scalar(const QString& statement, const QVariantList& values) {
+    QSqlQuery query = database().prepare(statement);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, database().dialect().toSql(values[i]));
+    db::Database::exec(query);
+    return db::Database::next(query) ? query.value(0) : QVariant();
+}
+
+::testing::AssertionResult refused(const json& result, const std::string& text) {
+    if (result.value("status", "") != "error")
+        return ::testing::AssertionFailure() << "not refused: " << result.dump();
+    const std::string message = result.value("message", "");
+    if (message.find(text) == std::string::npos)
+        return ::testing::AssertionFailure()
+               << "refused with \"" << message << "\", not \"" << text << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult accepted(const json& result) {
+    if (result.value("status", "") != "ok")
+        return ::testing::AssertionFailure() << "refused: " << result.dump();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace zeb::test
