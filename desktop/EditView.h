@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ControlView.h"
+
+class QLineEdit;
+
+namespace zeb::ui {
+class Edit;
+}
+
+namespace zeb::desktop {
+
+// One-line edits (plain, masked, data-aware): the text, caret and selection
+// are the model's; every key goes to the model, which applies its key
+// filter, mask and limits. A mouse click focuses through the model and then
+// places the caret.
+class EditView : public ControlView {
+public:
+    EditView(Renderer& renderer, ui::Edit& model);
+
+    QWidget* Widget() const override;
+    QLineEdit* LineEdit() const { return line_; }
+    ui::Edit& Edit() const { return edit_; }
+
+    bool MousePress(QWidget* target, QMouseEvent& event) override;
+
+protected:
+    void ApplyColors() override;
+    void ApplyText() override;
+    // The colour of the text (a date edit shows valid dates in its own).
+    virtual QColor TextColor() const;
+
+private:
+    void CaretMovedByUser();
+
+    ui::Edit& edit_;
+    QLineEdit* line_;
+    bool syncing_ = false;
+};
+
+} // namespace zeb::desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ControlView.h"
+
+class QLabel;
+
+namespace zeb::desktop {
+
+// Labels and field labels (DBText): the caption, "&" marking the letter that
+// focuses the labelled control.
+class LabelView : public ControlView {
+public:
+    LabelView(Renderer& renderer, ui::Component& model);
+
+    QWidget* Widget() const override;
+    QLabel* Label() const { return label_; }
+
+protected:
+    void ApplyCaption() override;
+
+private:
+    QLabel* label_;
+};
+
+} // namespace zeb::desktop

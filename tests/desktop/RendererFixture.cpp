@@ -1,0 +1,50 @@
+#include "RendererFixture.h"
+
+#include "desktop/FormView.h"
+
+#include "ui/FormDesign.h"
+
+#include <QTest>
+
+namespace zeb::desktop::test {
+
+RendererTest::RendererTest() {
+    cds.SetFieldDefs({
+        {QStringLiteral("CDTIPOOPERBEM"), data::FieldType::String, 6, QStringLiteral("Código")},
+        {QStringLiteral("NMTIPOOPERBEM"), data::FieldType::String, 40, QStringLiteral("Nome")},
+        {QStringLiteral("DTBAIXA"), data::FieldType::DateTime, 0, {}, false},
+    });
+    cds.CreateDataSet();
+    const QStringList rows{"000001|Venda|", "000002|Doação|01/03/2026", "000003|Sucata|"};
+    for (const QString& row : rows) {
+        const QStringList parts = row.split(QLatin1Char('|'));
+        cds.Append();
+        for (int i = 0; i < parts.size(); ++i)
+            cds.Fields()[i]->SetAsString(parts[i]);
+        cds.Post();
+    }
+    cds.MergeChangeLog();
+    cds.First();
+}
+
+RendererTest::~RendererTest() {
+    form.Release();
+    app.ProcessReleases();
+}
+
+void RendererTest::Load(const QString& design) {
+    ui::FormDesign::Load(form, design, {{QStringLiteral("dts"), &dts}});
+}
+
+void RendererTest::Show() {
+    form.Show();
+    QWidget* window = renderer.FormViewOf(form)->Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    renderer.SyncFocus();
+}
+
+QWidget* RendererTest::WidgetOf(const QString& name) const {
+    return renderer.WidgetOf(form.FindComponent(name));
+}
+
+} // namespace zeb::desktop::test
