@@ -9,13 +9,20 @@ QString RemoteCall::Describe() const {
     return QStringLiteral("%1(%2)").arg(method, quoted.join(QStringLiteral(", ")));
 }
 
+bool CallLog::Tracing() const {
+    std::lock_guard lock(mutex_);
+    return tracing_;
+}
+
 void CallLog::SetTracing(bool on) {
+    std::lock_guard lock(mutex_);
     tracing_ = on;
     if (!on)
         calls_.clear();
 }
 
 void CallLog::Record(const RemoteCall& call) {
+    std::lock_guard lock(mutex_);
     if (!tracing_)
         return;
     printer_(QStringLiteral("call %1 -> %2").arg(call.Describe(), call.outcome));
@@ -23,6 +30,7 @@ void CallLog::Record(const RemoteCall& call) {
 }
 
 std::optional<RemoteCall> CallLog::TakeNext() {
+    std::lock_guard lock(mutex_);
     if (calls_.empty())
         return std::nullopt;
     RemoteCall call = calls_.front();

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 namespace zeb::scenario {
@@ -19,7 +20,8 @@ struct RemoteCall {
 };
 
 // The remote calls made while tracing is on, printed as they happen and kept
-// for `expect call`, which takes them in order.
+// for `expect call`, which takes them in order. Calls may be recorded from
+// another thread (the call tracer's) while the screen waits for them.
 class CallLog {
 public:
     using Printer = std::function<void(const QString& text)>;
@@ -27,7 +29,7 @@ public:
     explicit CallLog(Printer printer)
         : printer_(std::move(printer)) {}
 
-    bool Tracing() const { return tracing_; }
+    bool Tracing() const;
     // Turning tracing off forgets the calls not yet expected.
     void SetTracing(bool on);
 
@@ -36,6 +38,7 @@ public:
 
 private:
     Printer printer_;
+    mutable std::mutex mutex_;
     bool tracing_ = false;
     std::deque<RemoteCall> calls_;
 };

@@ -98,6 +98,9 @@ void Player::Perform(const Step& step) {
     case StepKind::Operator:
         host_.SetOperator(step.text);
         break;
+    case StepKind::Server:
+        host_.SetServerUp(step.flag);
+        break;
     case StepKind::TraceCalls:
         calls_.SetTracing(step.flag);
         break;

@@ -34,6 +34,8 @@ public:
     virtual void RunSql(const QString& statement) = 0;
     virtual void SetOperator(const QString& code) = 0;
     virtual void SetToday(const QDate& date) = 0;
+    // Takes the application server away from the screens, or brings it back.
+    virtual void SetServerUp(bool up) = 0;
 };
 
 } // namespace zeb::scenario

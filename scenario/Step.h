@@ -32,6 +32,7 @@ enum class StepKind {
     Sql,
     Today,
     Operator,
+    Server,
     ExpectMessage,
     ExpectInfo,
     ExpectNoMessage,
@@ -61,7 +62,7 @@ struct Step {
     QString name;      // field, tab sheet, pick field
     QString text;      // the quoted text; the operator code
     int number = 0;    // grid row, pick row, record count
-    bool flag = false; // yes/on
+    bool flag = false; // yes/on/up
     KeyStroke key = QChar();
     data::DataSetState state = data::DataSetState::Inactive;
     QDate date;

@@ -350,6 +350,11 @@ const QHash<QString, Reader>& CommandReaders() {
              s.kind = StepKind::Operator;
              s.text = a.Name(QStringLiteral("an operator code"));
          }},
+        {QStringLiteral("server"),
+         [](Arguments& a, Step& s) {
+             s.kind = StepKind::Server;
+             s.flag = a.Choice({"up", "down"}) == 0;
+         }},
         {QStringLiteral("trace"),
          [](Arguments& a, Step& s) {
              s.kind = StepKind::TraceCalls;

@@ -3,11 +3,13 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 
 namespace zeb::scenario {
 
 // What a scenario run prints: each line played, then what happened beneath it
 // (boxes, remote calls, failures), indented so a person can follow the run.
+// Lines may come from the call tracer's thread too.
 class Transcript {
 public:
     using Sink = std::function<void(const QString& line)>;
@@ -23,7 +25,10 @@ public:
     void Plain(const QString& text);
 
 private:
+    void Write(const QString& line);
+
     Sink sink_;
+    std::mutex mutex_;
 };
 
 } // namespace zeb::scenario

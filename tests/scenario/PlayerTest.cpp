@@ -283,12 +283,14 @@ TEST_F(PlayerTest, SetUpLinesReachTheHost) {
 sql "DELETE FROM EMPRESA"
 operator 000000000002
 today 2027-01-01
+server down
 open
 expect text depDtInicial "02/12/2026"
 )");
     EXPECT_EQ(result.failed, 0) << Output().toStdString();
     EXPECT_EQ(host.statements, QStringList{QStringLiteral("DELETE FROM EMPRESA")});
     EXPECT_EQ(host.operatorCode, QStringLiteral("000000000002"));
+    EXPECT_FALSE(host.serverUp);
 }
 
 TEST_F(PlayerTest, TheTranscriptShowsEachLineAndWhatHappened) {

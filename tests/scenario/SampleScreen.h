@@ -52,12 +52,14 @@ public:
     void RunSql(const QString& statement) override;
     void SetOperator(const QString& code) override { operatorCode = code; }
     void SetToday(const QDate& date) override;
+    void SetServerUp(bool up) override { serverUp = up; }
 
     SampleScreen* Screen() const;
 
     QStringList statements;
     QString operatorCode;
     int opened = 0;
+    bool serverUp = true;
 
 private:
     ui::Application& app_;

@@ -180,6 +180,8 @@ TEST(StepParser, ReadsEveryLineKind) {
          StepKind::ExpectCall},
         {"expect call getVdData", [](Step& s) { s.target = Q("getVdData"); }, StepKind::ExpectCall},
         {"trace calls on", [](Step& s) { s.flag = true; }, StepKind::TraceCalls},
+        {"server up", [](Step& s) { s.flag = true; }, StepKind::Server},
+        {"server down", nullptr, StepKind::Server},
         {"trace calls off # quiet again", nullptr, StepKind::TraceCalls},
     };
     for (const ParseCase& c : cases) {
@@ -257,6 +259,7 @@ TEST(StepParser, BadLinesSayWhatWasExpected) {
         {"today 2026-02-30", "today: expected a date as YYYY-MM-DD, found 2026-02-30"},
         {"operator", "operator: expected an operator code"},
         {"trace on", "trace: expected calls, found on"},
+        {"server off", "server: expected up or down, found off"},
         {"trace calls", "trace calls: expected on or off"},
         {"expect", "expect: expected what to expect (call, count, current, enabled, field, focus, "
                    "info, message, no, page, state, text)"},

@@ -1,0 +1,74 @@
+#include "scenario/PackageHost.h"
+
+#include "core/Clock.h"
+#include "core/Error.h"
+#include "scenario/Session.h"
+
+#include <QFileInfo>
+
+namespace zeb::scenario {
+
+namespace {
+
+const QString kPackageFile = QStringLiteral("libPKG_ZEB00500.so");
+
+} // namespace
+
+PackageHost::PackageHost(ui::Application& app, Session& session, const QString& packagePath)
+    : app_(app)
+    , session_(session)
+    , library_(packagePath) {
+    if (!library_.load())
+        throw Error(QStringLiteral("cannot load the package %1: %2")
+                        .arg(packagePath, library_.errorString()));
+    iniProc_ = reinterpret_cast<Entry>(library_.resolve("IniProc"));
+    if (!iniProc_)
+        throw Error(QStringLiteral("the package %1 has no IniProc").arg(packagePath));
+}
+
+QString PackageHost::FindPackage(const QString& given, const QString& programDir) {
+    const QStringList candidates = {
+        given,
+        qEnvironmentVariable("ZEB_PACKAGE"),
+        programDir + u'/' + kPackageFile,
+        programDir + QStringLiteral("/../module/") + kPackageFile,
+    };
+    for (const QString& candidate : candidates) {
+        if (!candidate.isEmpty() && QFileInfo::exists(candidate))
+            return QFileInfo(candidate).absoluteFilePath();
+    }
+    if (!given.isEmpty())
+        throw Error(QStringLiteral("no package at %1").arg(given));
+    throw Error(QStringLiteral("%1 not found beside %2 or in ../module: give --package PATH")
+                    .arg(kPackageFile, programDir));
+}
+
+void PackageHost::Open() {
+    iniProc_();
+}
+
+std::vector<data::ClientDataSet*> PackageHost::DataSets() {
+    return {};
+}
+
+data::ClientDataSet* PackageHost::CurrentDataSet() {
+    return nullptr;
+}
+
+void PackageHost::RunSql(const QString& statement) {
+    session_.RunSql(statement);
+}
+
+void PackageHost::SetOperator(const QString& code) {
+    session_.Login(code);
+}
+
+void PackageHost::SetToday(const QDate& date) {
+    Clock::SetToday(date);
+}
+
+void PackageHost::SetServerUp(bool up) {
+    session_.SetServerUp(up);
+}
+
+} // namespace zeb::scenario

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "scenario/CallProxy.h"
+#include "scenario/DriverOptions.h"
+#include "scenario/ServerProcess.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace zeb::db {
+class Database;
+}
+
+namespace zeb::scenario {
+
+class CallLog;
+
+// Everything around the screens for one run: the company database (a new
+// demo one unless given), the application server (the driver's own unless
+// given), the call tracer in front of it, the settings the screens read
+// (server host and port, database, operator, session token) and the login.
+// Destroying it stops what it started and removes what it made.
+class Session {
+public:
+    // programDir is where zeb-script lives, to find zeb-appserver.
+    Session(const DriverOptions& options, CallLog& calls, const QString& programDir);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Logs in as the operator for the calls that follow; zeb::Error with the
+    // server's message when refused.
+    void Login(const QString& operatorCode);
+    // zeb::Error when there is no company database or the statement fails.
+    void RunSql(const QString& statement);
+    void SetServerUp(bool up);
+
+    const QString& DatabaseUrl() const { return databaseUrl_; }
+
+private:
+    // A file in the run's temporary directory, made on first use.
+    QString WorkFile(const QString& name);
+    void CreateDemo(const std::optional<QDate>& today);
+    QString AppServerProgram(const DriverOptions& options, const QString& programDir) const;
+
+    std::optional<QTemporaryDir> workDir_;
+    QString databaseUrl_;
+    QString password_;
+    std::shared_ptr<db::Database> database_;
+    std::unique_ptr<ServerProcess> server_;
+    std::unique_ptr<CallProxy> proxy_;
+};
+
+} // namespace zeb::scenario
