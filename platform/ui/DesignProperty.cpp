@@ -237,6 +237,13 @@ const std::vector<Spec>& Specs() {
              });
          }},
 
+        {"EditMask",
+         {K::MaskedEdit},
+         [](auto& v, auto&) {
+             const QString mask = StringValue(v);
+             EditMask::Parse(mask);
+             return Set(&MaskedEdit::SetEditMask, mask);
+         }},
         {"Text", kTextEdits,
          [](auto& v, auto&) {
              const QString text = StringValue(v);
@@ -260,13 +267,6 @@ const std::vector<Spec>& Specs() {
                  else
                      static_cast<Edit&>(c).SetReadOnly(readOnly);
              }};
-         }},
-        {"EditMask",
-         {K::MaskedEdit},
-         [](auto& v, auto&) {
-             const QString mask = StringValue(v);
-             EditMask::Parse(mask);
-             return Set(&MaskedEdit::SetEditMask, mask);
          }},
         {"WeekdayNames", kDateEdits,
          [](auto& v, auto&) {
@@ -345,17 +345,6 @@ const std::vector<Spec>& Specs() {
              });
          }},
 
-        {"Checked",
-         {K::RadioButton, K::MenuItem},
-         [](auto& v, auto&) {
-             const bool checked = BoolValue(v);
-             return Property{[checked](Component& c, Form&) {
-                 if (c.Kind() == K::MenuItem)
-                     static_cast<MenuItem&>(c).SetChecked(checked);
-                 else
-                     static_cast<RadioButton&>(c).SetChecked(checked);
-             }};
-         }},
         {"GroupIndex", Join({kSpeedButtons, {K::MenuItem}}),
          [](auto& v, auto&) {
              const int index = IntValue(v);
@@ -370,6 +359,17 @@ const std::vector<Spec>& Specs() {
          {K::MenuItem},
          [](auto& v, auto&) {
              return Set(&MenuItem::SetRadioItem, BoolValue(v));
+         }},
+        {"Checked",
+         {K::RadioButton, K::MenuItem},
+         [](auto& v, auto&) {
+             const bool checked = BoolValue(v);
+             return Property{[checked](Component& c, Form&) {
+                 if (c.Kind() == K::MenuItem)
+                     static_cast<MenuItem&>(c).SetChecked(checked);
+                 else
+                     static_cast<RadioButton&>(c).SetChecked(checked);
+             }};
          }},
         {"ShortCut",
          {K::MenuItem},
@@ -427,13 +427,17 @@ const std::vector<Spec>& Specs() {
 
 Property ReadProperty(ComponentKind kind, const QString& name, const QJsonValue& value,
                       const DataSources& dataSources) {
-    for (const Spec& spec : Specs()) {
+    const std::vector<Spec>& specs = Specs();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const Spec& spec = specs[i];
         if (name != QLatin1String(spec.name))
             continue;
         if (std::find(spec.kinds.begin(), spec.kinds.end(), kind) == spec.kinds.end())
             break;
         try {
-            return spec.read(value, dataSources);
+            Property property = spec.read(value, dataSources);
+            property.order = int(i);
+            return property;
         } catch (const Error& error) {
             throw Error(QStringLiteral("propriedade %1: %2").arg(name, error.message()));
         }

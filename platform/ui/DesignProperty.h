@@ -33,6 +33,9 @@ struct Property {
     // A property naming another component is applied once every component
     // exists; the name must then be a component of this kind (and, for a
     // page control's active page, one of its own sheets).
+    // Properties of one component apply in this order: a mask before the
+    // text it shapes, a group before a check mark or a down state.
+    int order = 0;
     std::optional<QString> reference;
     std::optional<ComponentKind> referenceKind;
     bool referenceIsChild = false;

@@ -33,6 +33,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace zeb::ui {
 
 namespace {
@@ -223,7 +225,7 @@ void Plan::ReadEntry(const QJsonValue& value, int parent, const QString& parentP
         if (kind && *kind != existing->Kind())
             Fail(path, QStringLiteral("o componente herdado é do tipo %1")
                            .arg(KindName(existing->Kind())));
-        if (existing->Parent() != &Target(parent))
+        if (existing->Parent() != targets_[std::size_t(parent)])
             Fail(path, QStringLiteral("o componente herdado fica em \"%1\"")
                            .arg(existing->Parent() ? existing->Parent()->Name() : QString()));
         entry = Adopt(*existing, parent);
@@ -253,21 +255,26 @@ void Plan::ReadProperties(const QJsonValue& value, int entry, const QString& pat
     if (!value.isObject())
         Fail(path, QStringLiteral("properties deve ser um objeto"));
     const QJsonObject properties = value.toObject();
+    std::vector<design::Property> read;
     for (auto it = properties.begin(); it != properties.end(); ++it) {
         try {
-            design::Property property = design::ReadProperty(entries_[std::size_t(entry)].kind,
-                                                             it.key(), it.value(), sources_);
-            if (property.reference) {
-                references_.push_back({entry, path, std::move(property)});
-                continue;
-            }
-            steps_.push_back(
-                [this, entry, apply = std::move(property.apply)] { apply(Target(entry), form_); });
+            read.push_back(design::ReadProperty(entries_[std::size_t(entry)].kind, it.key(),
+                                                it.value(), sources_));
         } catch (const Error& error) {
             Fail(path, error.message());
         }
     }
     CheckTextFitsMask(properties, entry, path);
+    std::stable_sort(read.begin(), read.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
+    for (design::Property& property : read) {
+        if (property.reference) {
+            references_.push_back({entry, path, std::move(property)});
+            continue;
+        }
+        steps_.push_back(
+            [this, entry, apply = std::move(property.apply)] { apply(Target(entry), form_); });
+    }
 }
 
 void Plan::CheckTextFitsMask(const QJsonObject& properties, int entry, const QString& path) const {
@@ -330,7 +337,7 @@ void Plan::CheckReference(const Reference& reference) const {
     if (!reference.property.referenceIsChild)
         return;
     const bool child = found >= 0 ? entries_[std::size_t(found)].parent == reference.entry
-                                  : existing->Parent() == &Target(reference.entry);
+                                  : existing->Parent() == targets_[std::size_t(reference.entry)];
     if (!child)
         Fail(reference.path, QStringLiteral("\"%1\" não é uma página deste controle").arg(name));
 }

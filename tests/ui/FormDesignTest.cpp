@@ -138,6 +138,17 @@ TEST_F(FormDesignTest, ADerivedDesignChangesInheritedComponentsAndAddsItsOwn) {
     EXPECT_EQ(form.FindComponent("sbtProcessar").Hint(), "Processar a operação");
 }
 
+TEST_F(FormDesignTest, PropertiesApplyMaskBeforeTextAndGroupBeforeCheckMark) {
+    Load(R"({"children": [
+      {"kind": "MaskedEdit", "name": "medA", "properties": {"Text": "1234", "EditMask": "99/99;1;_"}},
+      {"kind": "MainMenu", "name": "mnu", "children": [
+        {"kind": "MenuItem", "name": "mnuA", "properties": {"Checked": true, "GroupIndex": 1, "RadioItem": true}},
+        {"kind": "MenuItem", "name": "mnuB", "properties": {"Checked": true, "GroupIndex": 1, "RadioItem": true}}]}]})");
+    EXPECT_EQ(form.FindComponent<MaskedEdit>("medA").Text(), "12/34");
+    EXPECT_FALSE(form.FindComponent<MenuItem>("mnuA").Checked());
+    EXPECT_TRUE(form.FindComponent<MenuItem>("mnuB").Checked());
+}
+
 TEST_F(FormDesignTest, LoadsFromAFile) {
     QTemporaryDir dir;
     QFile file(dir.filePath("frm.json"));
