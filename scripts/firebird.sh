@@ -95,7 +95,10 @@ start_server() {
     password=$(random_password)
     make_root "$port"
     create_security_database "$password"
-    engine_env "$server" >"$dir/server.log" 2>&1 </dev/null &
+    # Not through the function: a backgrounded function is a subshell, and its
+    # pid would not be the server's.
+    env FIREBIRD="$dir/root" FIREBIRD_LOCK="$dir/lock" FIREBIRD_TMP="$dir/tmp" \
+        "$server" >"$dir/server.log" 2>&1 </dev/null &
     pid=$!
     echo "$pid" >"$dir/server.pid"
     for _ in $(seq 1 200); do
