@@ -59,6 +59,8 @@ public:
     // A mouse press on one of the control's widgets; true when the press was
     // handled and goes no further.
     virtual bool MousePress(QWidget* target, QMouseEvent& event);
+    // The mouse button went up again after a press on one of its widgets.
+    virtual void MouseRelease(QWidget* target) {}
 
     ControlView* ParentView() const { return parent_; }
     const std::vector<ControlView*>& ChildViews() const { return children_; }

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace zeb::desktop {
 
@@ -65,7 +66,7 @@ void EditView::ApplyText() {
 }
 
 void EditView::CaretMovedByUser() {
-    if (syncing_ || !edit_.Focused())
+    if (syncing_ || !pointing_ || !edit_.Focused())
         return;
     if (line_->hasSelectedText())
         edit_.SetSelection(line_->selectionStart(), line_->selectedText().size());
@@ -76,10 +77,17 @@ void EditView::CaretMovedByUser() {
 bool EditView::MousePress(QWidget*, QMouseEvent& event) {
     if (event.button() != Qt::LeftButton)
         return true;
-    ClickModel();
+    if (event.type() != QEvent::MouseButtonDblClick)
+        ClickModel();
+    pointing_ = edit_.Focused();
     // The caret goes where the user clicked only when the model gave this
     // control the focus.
     return !edit_.Focused();
+}
+
+void EditView::MouseRelease(QWidget*) {
+    // The widget finishes its own handling of the release first.
+    QTimer::singleShot(0, Context(), [this] { pointing_ = false; });
 }
 
 } // namespace zeb::desktop

@@ -23,6 +23,7 @@ public:
     ui::Edit& Edit() const { return edit_; }
 
     bool MousePress(QWidget* target, QMouseEvent& event) override;
+    void MouseRelease(QWidget* target) override;
 
 protected:
     void ApplyColors() override;
@@ -36,6 +37,8 @@ private:
     ui::Edit& edit_;
     QLineEdit* line_;
     bool syncing_ = false;
+    // Caret moves of the widget reach the model only while the user points.
+    bool pointing_ = false;
 };
 
 } // namespace zeb::desktop

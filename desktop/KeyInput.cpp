@@ -7,8 +7,18 @@ namespace zeb::desktop {
 
 namespace {
 
+KeyInput Of(KeyInput::Kind kind, const QString& text = {}) {
+    KeyInput input;
+    input.kind = kind;
+    if (kind == KeyInput::Kind::ShortCut)
+        input.shortCut = text;
+    else
+        input.characters = text;
+    return input;
+}
+
 KeyInput Characters(QChar c) {
-    return {KeyInput::Kind::Characters, QString(c)};
+    return Of(KeyInput::Kind::Characters, QString(c));
 }
 
 KeyInput Down(ui::Key key) {
@@ -114,17 +124,17 @@ KeyInput KeyInput::From(const QKeyEvent& event) {
         if (key == Qt::Key_Delete)
             return Down(ui::Key::CtrlDelete);
         if (event.matches(QKeySequence::Copy))
-            return {Kind::Copy};
+            return Of(Kind::Copy);
         if (event.matches(QKeySequence::Cut))
-            return {Kind::Cut};
+            return Of(Kind::Cut);
         if (event.matches(QKeySequence::Paste))
-            return {Kind::Paste};
+            return Of(Kind::Paste);
     }
     // AltGr arrives as Ctrl+Alt on some systems and types a character.
     const QString text = event.text();
     const bool typed = !text.isEmpty() && text[0].isPrint() && (!ctrl || alt);
     if (typed && !(alt && !ctrl))
-        return {Kind::Characters, text};
+        return Of(Kind::Characters, text);
     const QString name = ShortCutKeyName(key);
     if (name.isEmpty() || (!ctrl && !alt && !name.startsWith(QLatin1Char('F'))))
         return {};

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace zeb::desktop {
 
@@ -57,7 +58,7 @@ void MemoView::ApplyText() {
 }
 
 void MemoView::CaretMovedByUser() {
-    if (syncing_ || !edit_.Focused())
+    if (syncing_ || !pointing_ || !edit_.Focused())
         return;
     const QTextCursor cursor = text_->textCursor();
     edit_.SetSelection(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
@@ -66,8 +67,15 @@ void MemoView::CaretMovedByUser() {
 bool MemoView::MousePress(QWidget*, QMouseEvent& event) {
     if (event.button() != Qt::LeftButton)
         return true;
-    ClickModel();
+    if (event.type() != QEvent::MouseButtonDblClick)
+        ClickModel();
+    pointing_ = edit_.Focused();
     return !edit_.Focused();
+}
+
+void MemoView::MouseRelease(QWidget*) {
+    // The widget finishes its own handling of the release first.
+    QTimer::singleShot(0, Context(), [this] { pointing_ = false; });
 }
 
 } // namespace zeb::desktop

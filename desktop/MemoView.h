@@ -18,6 +18,7 @@ public:
     QWidget* Widget() const override;
     QPlainTextEdit* TextEdit() const { return text_; }
     bool MousePress(QWidget* target, QMouseEvent& event) override;
+    void MouseRelease(QWidget* target) override;
 
 protected:
     void ApplyColors() override;
@@ -29,6 +30,8 @@ private:
     ui::Edit& edit_;
     QPlainTextEdit* text_;
     bool syncing_ = false;
+    // Caret moves of the widget reach the model only while the user points.
+    bool pointing_ = false;
 };
 
 } // namespace zeb::desktop

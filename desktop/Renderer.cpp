@@ -320,6 +320,9 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
         if (app_.BlocksInput(view->Form()))
             return true;
         return view->MousePress(widget, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonRelease:
+        view->MouseRelease(widget);
+        return false;
     case QEvent::ContextMenu:
         return true;
     default:

@@ -1,0 +1,243 @@
+#include "RendererFixture.h"
+
+#include "desktop/MenuView.h"
+
+#include "core/Abort.h"
+#include "ui/DateEdit.h"
+#include "ui/Edit.h"
+#include "ui/MenuItem.h"
+#include "ui/PageControl.h"
+#include "ui/RadioButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace zeb::desktop {
+namespace {
+
+const char* const kDesign = R"json({
+  "properties": {"Caption": "Teste", "Width": 640, "Height": 400},
+  "children": [
+    {"kind": "MaskedEdit", "name": "medCdEmpresa",
+     "properties": {"Left": 8, "Top": 8, "Width": 40, "Height": 21, "MaxLength": 2, "TabOrder": 0}},
+    {"kind": "Edit", "name": "edtNome",
+     "properties": {"Left": 60, "Top": 8, "Width": 200, "Height": 21, "TabOrder": 1}},
+    {"kind": "DateEdit", "name": "depDtInicial",
+     "properties": {"Left": 8, "Top": 40, "Width": 100, "Height": 21, "TabOrder": 2}},
+    {"kind": "Button", "name": "btnOk",
+     "properties": {"Caption": "OK", "Left": 8, "Top": 70, "Width": 75, "Height": 25, "TabOrder": 3}},
+    {"kind": "SpeedButton", "name": "sbtProcessar",
+     "properties": {"Left": 100, "Top": 70, "Width": 21, "Height": 21, "Enabled": false}},
+    {"kind": "RadioButton", "name": "rbtTodos",
+     "properties": {"Caption": "Todos", "Left": 8, "Top": 100, "Width": 80, "Height": 17, "TabOrder": 4}},
+    {"kind": "RadioButton", "name": "rbtLista",
+     "properties": {"Caption": "Lista", "Left": 8, "Top": 120, "Width": 80, "Height": 17,
+                    "Checked": true, "TabOrder": 5}},
+    {"kind": "PageControl", "name": "pgcBem",
+     "properties": {"Left": 300, "Top": 8, "Width": 300, "Height": 200, "TabOrder": 6},
+     "children": [
+       {"kind": "TabSheet", "name": "tshBens", "properties": {"Caption": "Bens"}},
+       {"kind": "TabSheet", "name": "tshEspec", "properties": {"Caption": "Especificação", "Enabled": false}},
+       {"kind": "TabSheet", "name": "tshContab", "properties": {"Caption": "Contabilização"}}
+     ]},
+    {"kind": "MainMenu", "name": "mnuMenu", "children": [
+      {"kind": "MenuItem", "name": "mnuManutencao", "properties": {"Caption": "&Manutenção"},
+       "children": [
+         {"kind": "MenuItem", "name": "mnuProcessar",
+          "properties": {"Caption": "P&rocessar Baixa", "ShortCut": "Ctrl+T"}},
+         {"kind": "MenuItem", "name": "mnuCancelar",
+          "properties": {"Caption": "Cancelar Baixa", "ShortCut": "Ctrl+F", "Enabled": false}}
+       ]}
+    ]}
+  ]
+})json";
+
+class RendererInputTest : public test::RendererTest {
+protected:
+    RendererInputTest() {
+        Load(kDesign);
+        for (const char* name : {"medCdEmpresa", "edtNome", "depDtInicial", "btnOk", "pgcBem"}) {
+            ui::Component& component = Model(name);
+            component.OnEnter = [this, name](ui::Component&) {
+                log << QStringLiteral("enter %1").arg(name);
+            };
+            component.OnExit = [this, name](ui::Component&) {
+                log << QStringLiteral("exit %1").arg(name);
+            };
+        }
+        for (const char* name :
+             {"btnOk", "sbtProcessar", "rbtTodos", "mnuProcessar", "mnuCancelar"})
+            Model(name).OnClick = [this, name](ui::Component&) {
+                log << QStringLiteral("click %1").arg(name);
+            };
+        Model<ui::PageControl>("pgcBem").OnChange = [this](ui::Component&) {
+            log << "change pgcBem";
+        };
+        Show();
+        log.clear();
+    }
+
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    void ClickAt(const QString& name, QPoint at = {}) {
+        QWidget* widget = WidgetOf(name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    }
+};
+
+TEST_F(RendererInputTest, TypedKeysGoThroughTheKeyFilterAndTheLimits) {
+    Model("medCdEmpresa").OnKeyPress = [](ui::Component&, QChar& key) {
+        if (!key.isDigit() && key != ui::kBackspace)
+            key = QChar();
+    };
+    QTest::keyClicks(Focused(), "0a1x7");
+    EXPECT_EQ(Model<ui::Edit>("medCdEmpresa").Text(), "01");
+    EXPECT_EQ(Widget<QLineEdit>("medCdEmpresa")->text(), "01");
+    QTest::keyClick(Focused(), Qt::Key_Backspace);
+    EXPECT_EQ(Widget<QLineEdit>("medCdEmpresa")->text(), "0");
+    EXPECT_EQ(Widget<QLineEdit>("medCdEmpresa")->cursorPosition(), 1);
+}
+
+TEST_F(RendererInputTest, TabAndShiftTabMoveTheModelsFocusAndTheDesktopsFollows) {
+    EXPECT_EQ(Focused(), WidgetOf("medCdEmpresa"));
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_TRUE(Model("edtNome").Focused());
+    EXPECT_EQ(Focused(), WidgetOf("edtNome"));
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(Focused(), WidgetOf("depDtInicial"));
+    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), WidgetOf("edtNome"));
+    EXPECT_EQ(log, (QStringList{"exit medCdEmpresa", "enter edtNome", "exit edtNome",
+                                "enter depDtInicial", "exit depDtInicial", "enter edtNome"}));
+}
+
+TEST_F(RendererInputTest, AClickMovesTheFocusAndPlacesTheCaret) {
+    Model<ui::Edit>("edtNome").SetText("Matriz");
+    ClickAt("edtNome", QPoint(3, 10));
+    EXPECT_TRUE(Model("edtNome").Focused());
+    EXPECT_EQ(Focused(), WidgetOf("edtNome"));
+    EXPECT_EQ(Model<ui::Edit>("edtNome").SelStart(), 0);
+    EXPECT_EQ(Model<ui::Edit>("edtNome").SelLength(), 0);
+    QTest::keyClicks(Focused(), "X");
+    EXPECT_EQ(Model<ui::Edit>("edtNome").Text(), "XMatriz");
+}
+
+TEST_F(RendererInputTest, AFocusMoveTheModelRefusesPutsTheDesktopFocusBack) {
+    Model("medCdEmpresa").OnExit = [this](ui::Component&) {
+        log << "exit refused";
+        throw Abort();
+    };
+    ClickAt("edtNome");
+    EXPECT_TRUE(Model("medCdEmpresa").Focused());
+    EXPECT_EQ(Focused(), WidgetOf("medCdEmpresa"));
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(Focused(), WidgetOf("medCdEmpresa"));
+    EXPECT_EQ(log, (QStringList{"exit refused", "exit refused"}));
+    // Desktop focus set elsewhere by the system comes back too.
+    WidgetOf("edtNome")->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(Focused(), WidgetOf("medCdEmpresa"));
+}
+
+TEST_F(RendererInputTest, ClicksOnButtonsRadiosTabsAndMenusReachTheModel) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QStringList logged;
+        std::function<bool()> state;
+    } cases[] = {
+        {"button",
+         [&] { ClickAt("btnOk"); },
+         {"exit medCdEmpresa", "enter btnOk", "click btnOk"},
+         [&] {
+             return Focused() == WidgetOf("btnOk");
+         }},
+        {"disabled toolbar button",
+         [&] { ClickAt("sbtProcessar"); },
+         {},
+         [] {
+             return true;
+         }},
+        {"radio",
+         [&] { ClickAt("rbtTodos"); },
+         {"exit btnOk", "click rbtTodos"},
+         [&] {
+             return Model<ui::RadioButton>("rbtTodos").Checked() &&
+                    Widget<QRadioButton>("rbtTodos")->isChecked() &&
+                    !Widget<QRadioButton>("rbtLista")->isChecked();
+         }},
+        {"enabled tab",
+         [&] {
+             QTabBar* bar = Widget<QTabWidget>("pgcBem")->tabBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+         },
+         {"enter pgcBem", "change pgcBem"},
+         [&] {
+             return Widget<QTabWidget>("pgcBem")->currentIndex() == 2;
+         }},
+        {"disabled tab",
+         [&] {
+             QTabBar* bar = Widget<QTabWidget>("pgcBem")->tabBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+         },
+         {},
+         [&] {
+             return Widget<QTabWidget>("pgcBem")->currentIndex() == 2 &&
+                    Model<ui::PageControl>("pgcBem").ActivePageIndex() == 2;
+         }},
+        {"menu item",
+         [&] {
+             static_cast<MenuItemView*>(renderer.ViewOf(Model("mnuProcessar")))
+                 ->Action()
+                 ->trigger();
+         },
+         {"click mnuProcessar"},
+         [] {
+             return true;
+         }},
+        {"disabled menu item",
+         [&] {
+             static_cast<MenuItemView*>(renderer.ViewOf(Model("mnuCancelar")))->Action()->trigger();
+         },
+         {},
+         [] {
+             return true;
+         }},
+        {"shortcut",
+         [&] { QTest::keyClick(Focused(), Qt::Key_T, Qt::ControlModifier); },
+         {"click mnuProcessar"},
+         [] {
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        c.act();
+        EXPECT_EQ(log, c.logged) << c.what;
+        EXPECT_TRUE(c.state()) << c.what;
+    }
+}
+
+TEST_F(RendererInputTest, DateEditTypesThroughItsMaskAndShowsValidDatesInBlue) {
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClicks(Focused(), "01022026");
+    auto& date = Model<ui::DateEdit>("depDtInicial");
+    EXPECT_EQ(date.Text(), "01/02/2026");
+    auto* line = Widget<QLineEdit>("depDtInicial");
+    EXPECT_EQ(line->text(), "01/02/2026");
+    EXPECT_EQ(line->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(line->toolTip(), "Domingo");
+    QTest::keyClick(Focused(), Qt::Key_Backspace);
+    EXPECT_EQ(line->text(), "01/02/202_");
+    EXPECT_NE(line->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+} // namespace
+} // namespace zeb::desktop
