@@ -3,11 +3,13 @@
 #include "TBtnPesquisa.h"
 #include "TDBDateEditPlus.h"
 #include "TDateEditPlus.h"
+#include "core/EditMask.h"
 #include "core/Error.h"
 #include "ui/DesignProperty.h"
 #include "ui/Form.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
+#include "ui/TextBuffer.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -159,6 +161,22 @@ private:
             } catch (const zeb::Error& error) {
                 Fail(where, error.message());
             }
+        }
+        for (const QString& reference : kReferences) {
+            const QString target = properties.value(reference).toString();
+            const auto named = [&](const QString& other) {
+                return other.compare(target, Qt::CaseInsensitive) == 0;
+            };
+            if (properties.contains(reference) && !form_.FindComponentOrNull(target) &&
+                std::none_of(names_.begin(), names_.end(), named))
+                Fail(where, QStringLiteral("não há componente \"%1\"").arg(target));
+        }
+        if (properties.contains("Text") && extra.kind == ComponentKind::DateEdit) {
+            zeb::ui::TextBuffer buffer;
+            buffer.SetMask(zeb::EditMask::Parse(zeb::ui::DateEdit::DateMask()));
+            if (!buffer.Fits(properties.value("Text").toString()))
+                Fail(where, QStringLiteral("o texto \"%1\" não é uma data")
+                                .arg(properties.value("Text").toString()));
         }
         extras_.push_back({&extra, name, path});
         QJsonObject& patch = Patch(path, name);

@@ -222,6 +222,8 @@ TEST_F(BaseScreens, ABadDerivedDesignIsRefusedAndChangesNothing) {
         R"({"children": [{"kind": "MainMenu", "name": "mnuMenu", "inherited": true,
             "children": [{"kind": "TDateEditPlus", "name": "depX"}]}]})",
         R"({"children": [{"kind": "Panel", "name": "panX"}, {"kind": "TDateEditPlus", "name": "panX"}]})",
+        R"({"children": [{"kind": "TBtnPesquisa", "name": "btnX", "properties": {"Associate": "edtNada"}}]})",
+        R"({"children": [{"kind": "TDateEditPlus", "name": "depX", "properties": {"Text": "abc"}}]})",
         R"({"children": [)",
     };
     const std::size_t before = screen.Components().size();
