@@ -13,9 +13,19 @@ public:
     ComponentKind Kind() const override { return ComponentKind::Panel; }
 
     Bevel BevelInner() const { return bevelInner_; }
-    void SetBevelInner(Bevel bevel) { bevelInner_ = bevel; }
+    void SetBevelInner(Bevel bevel) {
+        if (bevelInner_ == bevel)
+            return;
+        bevelInner_ = bevel;
+        Notify(Property::Style);
+    }
     Bevel BevelOuter() const { return bevelOuter_; }
-    void SetBevelOuter(Bevel bevel) { bevelOuter_ = bevel; }
+    void SetBevelOuter(Bevel bevel) {
+        if (bevelOuter_ == bevel)
+            return;
+        bevelOuter_ = bevel;
+        Notify(Property::Style);
+    }
 
 private:
     Bevel bevelInner_ = Bevel::None;

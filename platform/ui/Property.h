@@ -20,6 +20,8 @@ enum class Property {
     Checked,
     Down,
     Glyph,
+    // A panel's bevels, a toolbar button's flatness.
+    Style,
     ShortCut,
     ActivePage,
     TabVisible,

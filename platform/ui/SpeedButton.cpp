@@ -4,6 +4,13 @@
 
 namespace zeb::ui {
 
+void SpeedButton::SetFlat(bool flat) {
+    if (flat_ == flat)
+        return;
+    flat_ = flat;
+    Notify(Property::Style);
+}
+
 void SpeedButton::SetGlyph(const QString& glyph) {
     if (glyph_ == glyph)
         return;

@@ -14,7 +14,7 @@ public:
     ComponentKind Kind() const override { return ComponentKind::SpeedButton; }
 
     bool Flat() const { return flat_; }
-    void SetFlat(bool flat) { flat_ = flat; }
+    void SetFlat(bool flat);
     // The image's resource name and how many states it holds.
     const QString& Glyph() const { return glyph_; }
     void SetGlyph(const QString& glyph);
