@@ -46,6 +46,22 @@ TEST_F(DataAwareTest, ShowsDisplayTextInBrowseAndEditTextWhileEditing) {
     EXPECT_EQ(log, QStringList{"change 000002"});
 }
 
+TEST_F(DataAwareTest, DisplayFormatsSwitchedOnStateChangeShowAtOnce) {
+    dts.OnStateChange = [this](data::DataSource& source) {
+        Field("VRITCAPAOPERA")
+            .SetDisplayFormat(source.State() == data::DataSetState::Browse ? "#,##0.00" : "");
+    };
+    value.SetFocus();
+    value.TypeText("2500,75");
+    EXPECT_EQ(value.Text(), "2500,75");
+    cds.Post();
+    EXPECT_EQ(value.Text(), "2.500,75");
+    cds.Edit();
+    EXPECT_EQ(value.Text(), "2500,75");
+    cds.Cancel();
+    EXPECT_EQ(value.Text(), "2.500,75");
+}
+
 TEST_F(DataAwareTest, GetTextEventsAreApplied) {
     Field("CDTIPOOPERBEM").OnGetText = [](data::Field& f, QString& text, bool display) {
         text = (display ? "mostra " : "edita ") + f.AsString();
