@@ -116,6 +116,13 @@ void Application::PopModal(Form& form) {
                       modalStack_.end());
 }
 
+void Application::Reactivate() {
+    for (Form* form : std::vector<Form*>(forms_)) {
+        if (!BlocksInput(*form))
+            form->Reactivated();
+    }
+}
+
 void Application::RunModal(Form& form) {
     if (!modalRunner_)
         throw Error(QStringLiteral("Não há quem conduza o formulário modal %1.").arg(form.Name()));

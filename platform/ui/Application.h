@@ -73,6 +73,8 @@ private:
     void QueueRelease(Form& form);
     void PushModal(Form& form);
     void PopModal(Form& form);
+    // Forms no longer behind a modal form take the focus given meanwhile.
+    void Reactivate();
     void RunModal(Form& form);
     void NotifyCreated(Component& component);
     void NotifyChanged(Component& component, Property property);

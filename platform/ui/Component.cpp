@@ -98,14 +98,16 @@ bool Component::Showing() const {
     return parent_ && parent_->ShowsChild(*this) && parent_->Showing();
 }
 
-bool Component::Reachable() const {
-    if (!Showing() || owner_.App().BlocksInput(owner_))
-        return false;
+bool Component::EnabledInTree() const {
     for (const Component* c = this; c; c = c->parent_) {
         if (!c->enabled_)
             return false;
     }
     return true;
+}
+
+bool Component::Reachable() const {
+    return Showing() && EnabledInTree() && !owner_.App().BlocksInput(owner_);
 }
 
 bool Component::Focused() const {

@@ -55,13 +55,17 @@ public:
     // Visible here and in every parent, on a shown form (a tab sheet only
     // while it is the active page).
     bool Showing() const;
-    // Showing and enabled here and in every parent, and not behind a modal form:
-    // what the user can reach.
+    // Enabled here and in every parent.
+    bool EnabledInTree() const;
+    // Showing, enabled in the tree, and not behind a modal form: what the user
+    // can reach.
     bool Reachable() const;
 
     // Whether this kind of control can hold the focus at all.
     virtual bool Focusable() const { return false; }
-    bool CanFocus() const { return Focusable() && Reachable(); }
+    // Code may give it the focus (a form behind a modal one keeps it for when
+    // it is active again).
+    bool CanFocus() const { return Focusable() && Showing() && EnabledInTree(); }
     bool Focused() const;
     // Throws zeb::Error when the control cannot take the focus; may throw what
     // an exit or enter handler throws (see docs/component-model.md).

@@ -9,6 +9,7 @@
 #include "core/Error.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zeb::ui {
 
@@ -168,6 +169,7 @@ ModalResult Form::ShowModal() {
         throw;
     }
     app_.PopModal(*this);
+    app_.Reactivate();
     return modalResult_;
 }
 
@@ -211,6 +213,12 @@ void Form::Release() {
     app_.QueueRelease(*this);
 }
 
+void Form::Reactivated() {
+    Component* pending = std::exchange(pendingFocus_, nullptr);
+    if (pending && pending->CanFocus())
+        FocusControl(*pending, FocusCause::Code);
+}
+
 void Form::SetActiveControl(Component* control) {
     if (control && Visible()) {
         control->SetFocus();
@@ -227,6 +235,11 @@ void Form::FocusControl(Component& target, FocusCause cause) {
         throw Error(QStringLiteral("Não é possível dar o foco a um controle desabilitado ou "
                                    "invisível ('%1').")
                         .arg(target.Name()));
+    if (app_.BlocksInput(*this)) {
+        // Behind a modal form: the move happens when this form is active again.
+        pendingFocus_ = &target;
+        return;
+    }
     if (focused_ == &target)
         return;
 
@@ -309,14 +322,14 @@ bool Form::SelectNext(bool forward) {
 }
 
 bool Form::KeyPress(QChar key) {
-    if (!focused_ || !focused_->CanFocus())
+    if (!focused_ || !focused_->Reachable())
         return false;
     focused_->HandleKey(key);
     return true;
 }
 
 bool Form::KeyDown(Key key) {
-    if (!focused_ || !focused_->CanFocus())
+    if (!focused_ || !focused_->Reachable())
         return false;
     focused_->HandleKeyDown(key);
     return true;

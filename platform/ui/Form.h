@@ -70,8 +70,11 @@ public:
     // Queues the form for destruction once the current action has finished.
     void Release();
 
-    // The focused control; before the form is shown, the one that will be.
-    Component* ActiveControl() const { return focused_ ? focused_ : initialFocus_; }
+    // The focused control; before the form is shown, or while it is behind a
+    // modal form, the one that will be.
+    Component* ActiveControl() const {
+        return pendingFocus_ ? pendingFocus_ : focused_ ? focused_ : initialFocus_;
+    }
     void SetActiveControl(Component* control);
     MainMenu* Menu() const { return menu_; }
     void SetMenu(MainMenu* menu) { menu_ = menu; }
@@ -109,6 +112,8 @@ private:
     std::vector<Component*> TabList() const;
     void NotifyObservers(Component& component, Property property);
     void Announce();
+    // A modal form in front of this one closed: a focus given meanwhile moves now.
+    void Reactivated();
     void BeginDestroy();
     bool Destroying() const { return destroying_; }
 
@@ -121,6 +126,7 @@ private:
     WindowState windowState_ = WindowState::Normal;
     Component* focused_ = nullptr;
     Component* initialFocus_ = nullptr;
+    Component* pendingFocus_ = nullptr;
     MainMenu* menu_ = nullptr;
     ModalResult modalResult_ = ModalResult::None;
     bool modal_ = false;

@@ -124,6 +124,27 @@ TEST_F(FormTest, AModalFormRunsUntilTheRunnerClosesIt) {
     EXPECT_TRUE(behind.Reachable());
 }
 
+TEST_F(FormTest, FocusGivenBehindAModalFormMovesWhenItCloses) {
+    Form& modal = app.CreateForm<Form>(QStringLiteral("frmCadAuto"));
+    auto& first = form.Create<Edit>("edtPrimeiro", &form);
+    auto& second = form.Create<Edit>("edtSegundo", &form);
+    Track(first);
+    Track(second);
+    form.Show();
+    app.SetModalRunner([&](Form& running) {
+        second.SetFocus();
+        Log("focus given");
+        EXPECT_EQ(form.ActiveControl(), &second);
+        EXPECT_TRUE(first.Focused());
+        EXPECT_FALSE(form.KeyPress('x'));
+        running.Close();
+    });
+    log.clear();
+    modal.ShowModal();
+    EXPECT_TRUE(second.Focused());
+    EXPECT_EQ(log, (QStringList{"focus given", "exit edtPrimeiro", "enter edtSegundo"}));
+}
+
 TEST_F(FormTest, AModalRunnerThatReturnsClosesTheFormAsCancelled) {
     Form& modal = app.CreateForm<Form>(QStringLiteral("frmCadAuto"));
     app.SetModalRunner([](Form&) {});
