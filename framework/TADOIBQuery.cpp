@@ -125,7 +125,8 @@ void TADOIBQuery::Open() {
     if (Active())
         return;
     zeb::db::Database& database = Connection();
-    const SqlPlaceholders text = SqlPlaceholders::Parse(ActiveSQL());
+    const zeb::db::Dialect& dialect = database.dialect();
+    const SqlPlaceholders text = SqlPlaceholders::Parse(dialect.adaptScreenText(ActiveSQL()));
     for (const QString& name : text.Names()) {
         const auto it = params_.find(name);
         if (it == params_.end() || !it->second->Assigned())
@@ -140,7 +141,7 @@ void TADOIBQuery::Open() {
     QSqlQuery query = database.prepare(statement);
     query.setForwardOnly(true);
     for (const QString& name : text.Occurrences())
-        query.addBindValue(params_.at(name)->Value());
+        query.addBindValue(dialect.toSql(params_.at(name)->Value()));
     zeb::db::Database::exec(query);
     const QueryResultReader::Result result =
         QueryResultReader::Read(query, database.engine(), declared_, Name());

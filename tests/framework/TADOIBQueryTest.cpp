@@ -106,6 +106,41 @@ TEST_P(QueryOnEngine, ChoosesTheTextOfTheConnectedEngine) {
     }
 }
 
+TEST_P(QueryOnEngine, BindsDatesAndOrdersByANameTwoTablesShare) {
+    zeb::db::Table groups(QStringLiteral("ZQGRUPO"));
+    groups.add(zeb::db::stringColumn("CDGRUPO", 6))
+        .add(zeb::db::stringColumn("NMGRUPO", 20))
+        .key({"CDGRUPO"});
+    database().execute(database().dialect().createTable(groups));
+    for (const char* code : {"000002", "000001"}) {
+        QSqlQuery statement =
+            database().prepare("INSERT INTO ZQGRUPO (CDGRUPO, NMGRUPO) VALUES (?, ?)");
+        statement.addBindValue(QString(code));
+        statement.addBindValue(QString("Grupo ") + code);
+        Database::exec(statement);
+    }
+    query.SetSQL("SELECT ZQBEM.CDBEM, ZQGRUPO.CDGRUPO FROM ZQBEM, ZQGRUPO "
+                 "WHERE ZQBEM.CDGRUPO = ZQGRUPO.CDGRUPO AND "
+                 "(ZQBEM.DTBAIXATOTABEMA IS NULL OR ZQBEM.DTBAIXATOTABEMA < :P_DATA) "
+                 "ORDER BY CDGRUPO, CDBEM");
+    struct Case {
+        QVariant date;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {QDate(2026, 12, 18), {"0001", "0003"}},
+        {QDateTime(QDate(2026, 12, 18), QTime(0, 0, 1)), {"0001", "0002", "0003"}},
+        {QDate(2026, 12, 19), {"0001", "0002", "0003"}},
+    };
+    for (const Case& c : cases) {
+        query.Close();
+        query.ParamByName("P_DATA").SetValue(c.date);
+        query.Open();
+        EXPECT_EQ(column("CDBEM"), c.codes) << c.date.toString().toStdString();
+    }
+    EXPECT_EQ(column("CDGRUPO"), QStringList({"000001", "000001", "000002"}));
+}
+
 TEST_P(QueryOnEngine, GivesTextsFloatsAndDatesWithTheDeclaredLook) {
     query.SetSQL("SELECT CDBEM, NMBEM, VRBEM, QTBEM, DTBAIXATOTABEMA, '' AS IDMARCADO "
                  "FROM ZQBEM ORDER BY CDBEM");
