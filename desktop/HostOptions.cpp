@@ -32,7 +32,8 @@ QString HostOptions::Usage() {
         "  --open              abre a Baixa do Bem ao iniciar\n"
         "  --server HOST:PORTA servidor de aplicação (server/host, server/port)\n"
         "  --database URL      banco de dados da empresa (database/url)\n"
-        "  --script ARQUIVO    executa os passos do arquivo (capturas de tela)\n");
+        "  --script ARQUIVO    executa os passos do arquivo (capturas de tela)\n"
+        "  --check-display     só diz se há tela (saída 0) ou não (saída 2)\n");
 }
 
 HostOptions HostOptions::Parse(const QStringList& arguments) {
@@ -51,6 +52,8 @@ HostOptions HostOptions::Parse(const QStringList& arguments) {
             options.server = ValueOf(arguments, i);
         else if (argument == QLatin1String("--database"))
             options.database = ValueOf(arguments, i);
+        else if (argument == QLatin1String("--check-display"))
+            options.checkDisplay = true;
         else if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             options.help = true;
         else

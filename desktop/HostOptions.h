@@ -15,6 +15,8 @@ struct HostOptions {
     QString server; // HOST:PORT
     QString database;
     bool help = false;
+    // Only tells whether there is a display (exit status 0 or 2).
+    bool checkDisplay = false;
 
     // zeb::Error for an unknown option or a missing or malformed value.
     static HostOptions Parse(const QStringList& arguments);

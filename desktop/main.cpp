@@ -55,18 +55,12 @@ bool LogIn(const HostOptions& options, HostWindow& window) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!HasDisplay())
-        return Fail(QStringLiteral("no display (set DISPLAY or run under xvfb-run)"));
-    QApplication qt(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zeb-host"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(ClassicPalette());
-    QApplication::setFont(DesignFont());
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     HostOptions options;
     try {
-        options = HostOptions::Parse(QApplication::arguments());
+        options = HostOptions::Parse(arguments);
     } catch (const Error& error) {
         return Fail(error.message() + QLatin1Char('\n') + HostOptions::Usage());
     }
@@ -74,6 +68,20 @@ int main(int argc, char** argv) {
         std::printf("%s", qPrintable(HostOptions::Usage()));
         return 0;
     }
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "%s\n", qPrintable(texts::kNoDisplay));
+        return 2;
+    }
+    if (options.checkDisplay)
+        return 0;
+
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zeb-host"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(ClassicPalette());
+    QApplication::setFont(DesignFont());
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
     options.ApplyToSettings();
     std::unique_ptr<HostScript> script;
     try {

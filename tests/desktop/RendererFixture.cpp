@@ -4,6 +4,8 @@
 
 #include "ui/FormDesign.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace zeb::desktop::test {
@@ -41,6 +43,13 @@ void RendererTest::Show() {
     QWidget* window = renderer.FormViewOf(form)->Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     renderer.SyncFocus();
+}
+
+void RendererTest::TypeInto(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
 }
 
 QWidget* RendererTest::WidgetOf(const QString& name) const {

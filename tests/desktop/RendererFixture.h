@@ -26,6 +26,8 @@ protected:
     // Shows the form and waits until its window is active.
     void Show();
     QWidget* WidgetOf(const QString& name) const;
+    // Types each character as a key press carrying it (accented ones too).
+    static void TypeInto(QWidget* widget, const QString& text);
     template <class W> W* Widget(const QString& name) const {
         auto* widget = qobject_cast<W*>(WidgetOf(name));
         EXPECT_NE(widget, nullptr) << name.toStdString();
