@@ -41,6 +41,10 @@ CallDatabase& DeltaSaver::database() {
     return *call_.database;
 }
 
+QString DeltaSaver::duplicateMessage() const {
+    return QStringLiteral("Registro já cadastrado em %1.").arg(table_);
+}
+
 QVariant DeltaSaver::stored(const QSqlRecord& record, const QString& column) {
     return record.value(column);
 }
@@ -95,21 +99,21 @@ QString DeltaSaver::operatorFrom(const DeltaRow& row, const QString& field) cons
 void DeltaSaver::insert(const DeltaRow& row) {
     const QVariantList key = keyOf(row, false);
     if (clientKeyed() && store_.find(key))
-        throw Error(QStringLiteral("Registro já cadastrado em %1.").arg(table_));
+        throw Error(duplicateMessage());
     Values values;
     if (clientKeyed())
         for (int i = 0; i < key_.size(); ++i)
-            values.emplace_back(key_[i], key[i]);
+            put(values, key_[i], key[i]);
     for (const QString& column : writable_)
         if (row.has(column))
-            values.emplace_back(column, row.newValue(column));
+            put(values, column, row.newValue(column));
     const QString creator = operatorFrom(row, stamps_.createdBy);
     const QString updater = operatorFrom(row, stamps_.updatedBy);
     checkInsert(row, values);
-    values.emplace_back(stamps_.createdAt, database().now());
-    values.emplace_back(stamps_.createdBy, creator);
-    values.emplace_back(stamps_.updatedAt, database().now());
-    values.emplace_back(stamps_.updatedBy, updater);
+    put(values, stamps_.createdAt, database().now());
+    put(values, stamps_.createdBy, creator);
+    put(values, stamps_.updatedAt, database().now());
+    put(values, stamps_.updatedBy, updater);
     store_.insert(values);
 }
 
@@ -136,10 +140,10 @@ void DeltaSaver::modify(const DeltaRow& row) {
     Values values;
     for (const QString& column : writable_)
         if (changed.contains(column))
-            values.emplace_back(column, row.newValue(column));
+            put(values, column, row.newValue(column));
     checkModify(row, *current, values);
-    values.emplace_back(stamps_.updatedAt, database().now());
-    values.emplace_back(stamps_.updatedBy, updater);
+    put(values, stamps_.updatedAt, database().now());
+    put(values, stamps_.updatedBy, updater);
     store_.update(key, values);
 }
 

@@ -48,6 +48,8 @@ protected:
     virtual void removeDependents(const QSqlRecord& stored) {}
     // False when the engine assigns the key at insert (no key to check).
     virtual bool clientKeyed() const { return true; }
+    // The refusal of an insert whose key is taken.
+    virtual QString duplicateMessage() const;
 
     static QVariant stored(const QSqlRecord& record, const QString& column);
     static QString storedText(const QSqlRecord& record, const QString& column);

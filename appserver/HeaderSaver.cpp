@@ -78,8 +78,8 @@ void HeaderSaver::checkInsert(const DeltaRow& row, Values& values) {
     if (!date.isValid())
         throw Error(QStringLiteral("Data da Operação deve ser informada."));
     OperationRules::requireInPeriod(database(), company, date);
-    values.emplace_back(QStringLiteral("IDIDENTCAPAOPER"), checkCodes(row));
-    values.emplace_back(QStringLiteral("IDSITCAPAOPER"), OperationRules::pending);
+    put(values, QStringLiteral("IDIDENTCAPAOPER"), checkCodes(row));
+    put(values, QStringLiteral("IDSITCAPAOPER"), OperationRules::pending);
 }
 
 void HeaderSaver::checkModify(const DeltaRow& row, const QSqlRecord& stored, Values& values) {
@@ -99,7 +99,7 @@ void HeaderSaver::checkModify(const DeltaRow& row, const QSqlRecord& stored, Val
                               row.changed(QStringLiteral("CDMOTIVOOPER")) ||
                               row.changed(QStringLiteral("CDOPERESPOPERA"));
     if (codesChanged)
-        values.emplace_back(QStringLiteral("IDIDENTCAPAOPER"), checkCodes(row));
+        put(values, QStringLiteral("IDIDENTCAPAOPER"), checkCodes(row));
 }
 
 void HeaderSaver::checkDelete(const QSqlRecord& stored) {

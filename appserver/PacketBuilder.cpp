@@ -54,6 +54,17 @@ void PacketBuilder::addRow(const QVariantList& values) {
     rows_.push_back(std::move(row));
 }
 
+int PacketBuilder::column(const QString& field) const {
+    for (std::size_t i = 0; i < layout_.size(); ++i)
+        if (layout_[i].name == field)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void PacketBuilder::set(int row, int column, const QVariant& value) {
+    rows_.at(std::size_t(row))[column] = typed(value, layout_.at(std::size_t(column)));
+}
+
 QByteArray PacketBuilder::encode() const {
     return data::DataPacket::Encode(layout_, rows_);
 }

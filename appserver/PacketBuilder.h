@@ -23,6 +23,10 @@ public:
     void addRow(const QVariantList& values);
     int rowCount() const { return static_cast<int>(rows_.size()); }
     const std::vector<QVariantList>& rows() const { return rows_; }
+    // The position of a field of the layout; -1 when it has none of that name.
+    int column(const QString& field) const;
+    // A value the server computes rather than reads.
+    void set(int row, int column, const QVariant& value);
 
     QByteArray encode() const;
 

@@ -22,6 +22,15 @@ QString valueParameter(const QString& column) {
 
 } // namespace
 
+void put(Values& values, const QString& column, QVariant value) {
+    for (auto& [name, current] : values)
+        if (name == column) {
+            current = std::move(value);
+            return;
+        }
+    values.emplace_back(column, std::move(value));
+}
+
 RowStore::RowStore(CallDatabase& database, QString table, QStringList key)
     : database_(database)
     , table_(std::move(table))

@@ -11,6 +11,9 @@ namespace zeb::appserver {
 
 using Values = std::vector<std::pair<QString, QVariant>>;
 
+// Sets a column's value, replacing one already listed.
+void put(Values& values, const QString& column, QVariant value);
+
 // Rows of one table by key, written with bound values only. Texts longer than
 // their column and missing required values are refused with a clear message
 // before the engine sees them.

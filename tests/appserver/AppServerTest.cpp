@@ -28,11 +28,14 @@ std::unique_ptr<net::RpcClient> AppServerTest::login(const QString& operatorCode
 }
 
 json AppServerTest::callWith(net::RpcClient& client, const std::string& method,
-                             const json& params) {
-    return client.call(QString::fromStdString(method), params);
+                             std::initializer_list<json> params) {
+    json list = json::array();
+    for (const json& param : params)
+        list.push_back(param);
+    return client.call(QString::fromStdString(method), list);
 }
 
-json AppServerTest::call(const std::string& method, const json& params) {
+json AppServerTest::call(const std::string& method, std::initializer_list<json> params) {
     return callWith(*client_, method, params);
 }
 

@@ -23,9 +23,11 @@ protected:
     net::RpcClient& client() { return *client_; }
     std::unique_ptr<net::RpcClient> login(const QString& operatorCode);
 
-    // The result object of a call as Ana.
-    json call(const std::string& method, const json& params);
-    static json callWith(net::RpcClient& client, const std::string& method, const json& params);
+    // The result object of a call as Ana. Parameters are listed one by one, so
+    // that two texts never read as a JSON object.
+    json call(const std::string& method, std::initializer_list<json> params);
+    static json callWith(net::RpcClient& client, const std::string& method,
+                         std::initializer_list<json> params);
 
     static std::string day(int dayOfDecember);
 

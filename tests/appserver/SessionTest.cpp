@@ -61,7 +61,7 @@ TEST_P(SessionTest, CallsWithoutALiveTokenAreRefusedBeforeAnythingRuns) {
     anonymous.setToken(QString(64, QLatin1Char('a')));
     EXPECT_EQ(refusedCode(anonymous), protocol::Unauthenticated);
     auto leaving = login(FixtureData::bruno);
-    callWith(*leaving, "Logout", json::array());
+    callWith(*leaving, "Logout", {});
     leaving->setToken(client().token());
     EXPECT_TRUE(accepted(callWith(*leaving, "GetCapaOperaBem", {"01", day(1), day(31)})));
     auto gone = login(FixtureData::bruno);
@@ -69,8 +69,7 @@ TEST_P(SessionTest, CallsWithoutALiveTokenAreRefusedBeforeAnythingRuns) {
     gone->logout();
     gone->setToken(token);
     EXPECT_EQ(refusedCode(*gone), protocol::Unauthenticated);
-    EXPECT_EQ(callWith(anonymous, "GetServerInfo", json::array())["server"],
-              protocol::kServerObject);
+    EXPECT_EQ(callWith(anonymous, "GetServerInfo", {})["server"], protocol::kServerObject);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NUMERADOR")).toInt(), 0);
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zeb::appserver {
+
+class MethodRouter;
+
+// Item specifications: GetEspecItCapa, GetVdEspec, SetEspecItBem.
+class SpecificationMethods {
+public:
+    static void registerIn(MethodRouter& router);
+};
+
+} // namespace zeb::appserver
