@@ -25,10 +25,8 @@ void WriteControl(const ui::Component& control, int depth, Transcript& transcrip
         marks << QStringLiteral("hidden");
     if (control.Focused())
         marks << QStringLiteral("focused");
-    transcript.Event(
-        QStringLiteral("%1%2 %3")
-            .arg(QString(depth * 2, u' '), Screens::Describe(control), marks.join(u' '))
-            .trimmed());
+    marks.prepend(Screens::Describe(control));
+    transcript.Event(QString(depth * 2, u' ') + marks.join(u' '));
     for (const ui::Component* child : control.Children())
         WriteControl(*child, depth + 1, transcript);
 }

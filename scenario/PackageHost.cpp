@@ -2,15 +2,29 @@
 
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "framework/TfrmPadraoGrid.h"
+#include "scenario/BoundDataSets.h"
 #include "scenario/Session.h"
+#include "ui/Application.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace zeb::scenario {
 
 namespace {
 
 const QString kPackageFile = QStringLiteral("libPKG_ZEB00500.so");
+
+// The disposal screen: the one grid-and-form screen alive.
+TfrmPadraoGrid* DisposalScreen(const ui::Application& app) {
+    for (ui::Form* form : app.Forms()) {
+        if (auto* screen = dynamic_cast<TfrmPadraoGrid*>(form))
+            return screen;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -48,11 +62,16 @@ void PackageHost::Open() {
 }
 
 std::vector<data::ClientDataSet*> PackageHost::DataSets() {
-    return {};
+    std::vector<data::ClientDataSet*> dataSets = BoundDataSets(app_);
+    data::ClientDataSet* current = CurrentDataSet();
+    if (current && std::find(dataSets.begin(), dataSets.end(), current) == dataSets.end())
+        dataSets.push_back(current);
+    return dataSets;
 }
 
 data::ClientDataSet* PackageHost::CurrentDataSet() {
-    return nullptr;
+    const TfrmPadraoGrid* screen = DisposalScreen(app_);
+    return screen ? screen->dtsPadrao.DataSet() : nullptr;
 }
 
 void PackageHost::RunSql(const QString& statement) {

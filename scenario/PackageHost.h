@@ -10,7 +10,8 @@ class Session;
 
 // The scenario host over the loaded package PKG_ZEB00500: `open` calls its
 // IniProc as the host's menu does; the session answers for the database,
-// the operator and the server.
+// the operator and the server. Nothing lists a screen's datasets, so the
+// datasets are those its controls show, and the current data source's.
 class PackageHost : public ScenarioHost {
 public:
     // zeb::Error when the package cannot be loaded or has no IniProc.

@@ -51,7 +51,7 @@ QString Screens::Text(const ui::Component& control) {
     if (auto* grid = dynamic_cast<const ui::DBGrid*>(&control)) {
         if (grid->EditorActive())
             return grid->EditorText();
-        const data::Field* field = grid->SelectedField();
+        const data::Field* field = grid->RowCount() > 0 ? grid->SelectedField() : nullptr;
         return field ? field->DisplayText() : QString();
     }
     return control.Caption();
