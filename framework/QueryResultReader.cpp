@@ -4,6 +4,7 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -17,18 +18,30 @@ using zeb::data::FieldType;
 
 namespace {
 
-// SQLite keeps date-times as ISO text, so a text column is read as a
-// date-time when the company schema declares a date-time column of that name.
-const QSet<QString>& schemaDateTimeColumns() {
-    static const QSet<QString> names = [] {
-        QSet<QString> found;
-        for (const zeb::db::Table& table : zeb::db::Schema::tables())
-            for (const zeb::db::Column& column : table.columns)
+// What the company schema declares for a column name, for what SQLite does not
+// report: a text column named like a schema date-time column is read as a
+// date-time (SQLite keeps them as ISO text), and a text column without a
+// reported length takes the schema's size of that name.
+struct SchemaColumns {
+    QSet<QString> dateTimes;
+    QHash<QString, int> stringSizes;
+};
+
+const SchemaColumns& schemaColumns() {
+    static const SchemaColumns columns = [] {
+        SchemaColumns found;
+        for (const zeb::db::Table& table : zeb::db::Schema::tables()) {
+            for (const zeb::db::Column& column : table.columns) {
                 if (column.type == zeb::db::ColumnType::DateTime)
-                    found.insert(column.name);
+                    found.dateTimes.insert(column.name);
+                if (column.type == zeb::db::ColumnType::String)
+                    found.stringSizes[column.name] =
+                        std::max(found.stringSizes.value(column.name), column.size);
+            }
+        }
         return found;
     }();
-    return names;
+    return columns;
 }
 
 FieldType typeOfColumn(const QSqlField& column, const QString& name) {
@@ -48,7 +61,7 @@ FieldType typeOfColumn(const QSqlField& column, const QString& name) {
     case QMetaType::QTime:
         return FieldType::DateTime;
     default:
-        return schemaDateTimeColumns().contains(name) ? FieldType::DateTime : FieldType::String;
+        return schemaColumns().dateTimes.contains(name) ? FieldType::DateTime : FieldType::String;
     }
 }
 
@@ -207,6 +220,8 @@ std::vector<Column> layOut(const QSqlRecord& record, zeb::db::Engine engine,
         if (column.def.type == FieldType::String && column.declaredSize <= 0)
             column.declaredSize =
                 std::max(0, source.length()) / (firebird ? firebirdBytesPerCharacter : 1);
+        if (column.def.type == FieldType::String && column.declaredSize <= 0)
+            column.declaredSize = schemaColumns().stringSizes.value(column.def.name);
     }
     return columns;
 }
