@@ -11,7 +11,8 @@ void AppServerTest::SetUp() {
     if (IsSkipped() || HasFatalFailure())
         return;
     FixtureData::load(database());
-    server_ = std::make_unique<ServerProcess>(temporary().url(), temporary().password());
+    server_ = std::make_unique<ServerProcess>(temporary().url(), temporary().password(),
+                                              serverSettings());
     client_ = login(FixtureData::ana);
 }
 
@@ -83,35 +84,63 @@ std::string AppServerTest::newHeader(int dayOfDecember, const std::string& type,
     return number;
 }
 
+json AppServerTest::itemDelta(const std::string& number,
+                              const std::map<std::string, json>& values) {
+    std::map<std::string, json> row = {{"CDEMPRESA", "01"},
+                                       {"NRSEQCAPAOPEBEM", number},
+                                       {"CDOPEINCITCAPA", FixtureData::ana.toStdString()},
+                                       {"CDOPEATUITCAPA", FixtureData::ana.toStdString()}};
+    for (const auto& [name, value] : values)
+        row[name] = value;
+    if (!row.count("NRSEQITCAPAOPE"))
+        row["NRSEQITCAPAOPE"] = std::to_string(
+            call("PrxItCapaOperaBem", {"01", "R", number}).at("number").get<long long>());
+    return DeltaJson(items(number).fields()).insert(row).build();
+}
+
+// The item as the screen builds it: the asset read with BemAtivo, its whole
+// values scaled to the units written off.
 std::string AppServerTest::newItem(const std::string& number, const std::string& asset,
                                    double quantity, double value) {
-    const json numbered = call("PrxItCapaOperaBem", {"01", "R", number});
-    const std::string item = std::to_string(numbered.at("number").get<long long>());
-    const QVariant current =
-        scalar(QStringLiteral("SELECT QTATUABEMATIVO FROM BEMATIVO WHERE CDEMPRESA = '01' AND "
-                              "CDBEMATIVO = ?"),
-               {QString::fromStdString(asset)});
     const QVariant patrimony =
         scalar(QStringLiteral("SELECT CDPATRIBEMATIVO FROM BEMATIVO WHERE CDEMPRESA = '01' AND "
                               "CDBEMATIVO = ?"),
                {QString::fromStdString(asset)});
-    const json delta = DeltaJson(items(number).fields())
-                           .insert({{"CDEMPRESA", "01"},
-                                    {"NRSEQCAPAOPEBEM", number},
-                                    {"NRSEQITCAPAOPE", item},
-                                    {"CDBEMATIVO", asset},
-                                    {"CDPATRIBEMATIVO", patrimony.toString().toStdString()},
-                                    {"QTATUABEMATIVO", current.toDouble()},
-                                    {"QTITCAPAOPEANTE", current.toDouble()},
-                                    {"QTITCAPAOPENOVO", quantity},
-                                    {"VRITCAPAOPERA", value},
-                                    {"CDOPEINCITCAPA", FixtureData::ana.toStdString()},
-                                    {"CDOPEATUITCAPA", FixtureData::ana.toStdString()}})
-                           .build();
+    const PacketView found(call("BemAtivo", {"01", patrimony.toString().toStdString(), "1", ""}));
+    if (found.size() != 1)
+        throw std::runtime_error("asset not offered: " + asset);
+    const std::string item = std::to_string(
+        call("PrxItCapaOperaBem", {"01", "R", number}).at("number").get<long long>());
+    const double current = found.number(0, "QTATUABEMATIVO");
+    const auto share = [&](const char* field) {
+        return found.number(0, field) * quantity / current;
+    };
+    const json delta = itemDelta(number, {{"NRSEQITCAPAOPE", item},
+                                          {"CDBEMATIVO", asset},
+                                          {"CDPATRIBEMATIVO", found.text(0, "CDPATRIBEMATIVO")},
+                                          {"NMBEMATIVO", found.text(0, "NMBEMATIVO")},
+                                          {"QTATUABEMATIVO", current},
+                                          {"QTITCAPAOPEANTE", current},
+                                          {"QTITCAPAOPENOVO", quantity},
+                                          {"VRITCAPAOPERA", value},
+                                          {"CDFILIALITCANTE", found.value(0, "CDFILIAL")},
+                                          {"CDCENTCUITCANTE", found.value(0, "CDCENTCUST")},
+                                          {"CDSETORITCANTE", found.value(0, "CDSETOR")},
+                                          {"CDGRUPOBEM", found.value(0, "CDGRUPOBEM")},
+                                          {"CDGRUPOITCANTE", found.value(0, "CDGRUPOBEM")},
+                                          {"VRTAXDEPITCANTE", found.value(0, "VRTAXANODEPBEM")},
+                                          {"QTMESDEPBEM", found.value(0, "QTMESDEPBEM")},
+                                          {"DTINIDEPRECBEM", found.value(0, "DTINIDEPRECBEM")},
+                                          {"DTULTDEPBEM", found.value(0, "DTULTDEPBEM")},
+                                          {"VRAQUIBEMATIVO", share("VRAQUIBEMATIVO")},
+                                          {"VRINIDEPBEM", share("VRINIDEPBEM")},
+                                          {"VRJADEPBEMATIVO", share("VRJADEPBEMATIVO")},
+                                          {"VRFALTADEPBEM", share("VRFALTADEPBEM")}});
     const json saved = call("SetItCapaOperaBem", {delta});
     if (saved.at("status") != "ok")
         throw std::runtime_error("item not saved: " + saved.dump());
-    return item;
+    return delta["changes"][0]["new"][std::size_t(
+        PacketView(call("GetItCapaOperaBem", {"01", "R", number})).column("NRSEQITCAPAOPE"))];
 }
 
 QVariant AppServerTest::scalar(const QString& statement, const QVariantList& values) {

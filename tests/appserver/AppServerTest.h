@@ -18,6 +18,8 @@ class AppServerTest : public EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Environment settings for the server process ("ZEB_SERVER_…=value").
+    virtual QStringList serverSettings() const { return {}; }
 
     ServerProcess& server() { return *server_; }
     net::RpcClient& client() { return *client_; }
@@ -41,8 +43,13 @@ protected:
     std::string newItem(const std::string& number, const std::string& asset, double quantity,
                         double value);
 
-    // One value read straight from the database.
+    // One value read straight from the database (or a statement run there).
     QVariant scalar(const QString& statement, const QVariantList& values = {});
+    int count(const QString& table) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+    }
+    // A delta inserting one item of the operation with the given fields.
+    json itemDelta(const std::string& number, const std::map<std::string, json>& values);
 
 private:
     std::unique_ptr<ServerProcess> server_;
