@@ -139,8 +139,7 @@ std::string AppServerTest::newItem(const std::string& number, const std::string&
     const json saved = call("SetItCapaOperaBem", {delta});
     if (saved.at("status") != "ok")
         throw std::runtime_error("item not saved: " + saved.dump());
-    return delta["changes"][0]["new"][std::size_t(
-        PacketView(call("GetItCapaOperaBem", {"01", "R", number})).column("NRSEQITCAPAOPE"))];
+    return item;
 }
 
 QVariant AppServerTest::scalar(const QString& statement, const QVariantList& values) {
