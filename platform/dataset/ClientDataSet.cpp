@@ -323,6 +323,8 @@ void ClientDataSet::CheckBrowseMode() {
     CheckActive();
     if (!Editing())
         return;
+    // Text still pending in a control counts as a change of the row.
+    ForEachSource([](DataSource& source) { source.UpdateData(); });
     if (modified_)
         Post();
     else
@@ -444,9 +446,35 @@ const detail::RecordLayout& ClientDataSet::Layout() const {
 
 const detail::Record* ClientDataSet::ReadRecord() const {
     CheckActive();
+    if (displayRow_ >= 0) {
+        int stored = displayRow_;
+        if (state_ == DataSetState::Insert) {
+            if (displayRow_ == insertIndex_)
+                return editRecord_.get();
+            if (displayRow_ > insertIndex_)
+                --stored;
+        } else if (state_ == DataSetState::Edit && displayRow_ == current_) {
+            return editRecord_.get();
+        }
+        return &store_->At(stored);
+    }
     if (Editing())
         return editRecord_.get();
     return current_ >= 0 ? &store_->At(current_) : nullptr;
+}
+
+void ClientDataSet::ReadDisplayRow(int row, const std::function<void()>& read) const {
+    CheckActive();
+    const int rows = RecordCount() + (state_ == DataSetState::Insert ? 1 : 0);
+    if (row < 0 || row >= rows)
+        throw Error(Messages::RecNoOutOfRange(name_, row + 1, rows));
+    struct Restore {
+        int& slot;
+        int previous;
+        ~Restore() { slot = previous; }
+    } restore{displayRow_, displayRow_};
+    displayRow_ = row;
+    read();
 }
 
 const detail::Record* ClientDataSet::OriginalRecord() const {

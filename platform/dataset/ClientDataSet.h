@@ -72,6 +72,10 @@ public:
     // keyFields: names joined by ";", one value per name. Moves to the first
     // matching row and returns true; otherwise stays and returns false.
     bool Locate(const QString& keyFields, const QVariantList& values, LocateOptions options = {});
+    // Runs read with the fields showing one row as a grid lists them (0-based;
+    // while inserting, the new row counts at its place), without moving the
+    // current row or raising any event: how a grid draws its other rows.
+    void ReadDisplayRow(int row, const std::function<void()>& read) const;
 
     Field& FieldByName(const QString& name) const;
     Field* FindField(const QString& name) const;
@@ -149,6 +153,7 @@ private:
     std::vector<DataSource*> sources_;
     DataSetState state_ = DataSetState::Inactive;
     int current_ = -1;
+    mutable int displayRow_ = -1; // set while ReadDisplayRow runs
     int insertIndex_ = -1;
     bool eof_ = true;
     bool bof_ = true;

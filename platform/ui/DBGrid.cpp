@@ -466,25 +466,27 @@ Canvas DBGrid::DrawCell(int row, int column) {
     Column& drawn = ColumnAt(column);
     if (row < 0 || row >= RowCount())
         throw Error(QStringLiteral("'%1' não tem a linha %2.").arg(Name()).arg(row));
-    if (row != Row())
-        throw Error(QStringLiteral("'%1': só a linha corrente pode ser desenhada.").arg(Name()));
     const Rect rect = CellRect(row, column);
     Canvas canvas(rect);
-    DrawState state;
-    const bool selected = column == selected_;
-    if (selected)
-        state |= DrawStateFlag::Selected;
-    if (selected && Focused())
-        state |= DrawStateFlag::Focused;
-    const bool highlight = selected && (Focused() || HasOption(GridOption::AlwaysShowSelection));
-    canvas.Brush.color = highlight ? clHighlight : GetColor();
-    canvas.Font = GetFont();
-    if (highlight)
-        canvas.Font.color = clHighlightText;
-    canvas.FillRect(rect);
-    const data::Field* field = drawn.Field();
-    canvas.TextOut(rect.left + 2, rect.top + 2, field ? field->DisplayText() : QString());
-    Raise(OnDrawColumnCell, *this, canvas, rect, column, drawn, state);
+    // The fields show the drawn row while its cell is drawn, as for the current one.
+    DataSet()->ReadDisplayRow(row, [&] {
+        DrawState state;
+        const bool selected = row == Row() && column == selected_;
+        if (selected)
+            state |= DrawStateFlag::Selected;
+        if (selected && Focused())
+            state |= DrawStateFlag::Focused;
+        const bool highlight =
+            selected && (Focused() || HasOption(GridOption::AlwaysShowSelection));
+        canvas.Brush.color = highlight ? clHighlight : GetColor();
+        canvas.Font = GetFont();
+        if (highlight)
+            canvas.Font.color = clHighlightText;
+        canvas.FillRect(rect);
+        const data::Field* field = drawn.Field();
+        canvas.TextOut(rect.left + 2, rect.top + 2, field ? field->DisplayText() : QString());
+        Raise(OnDrawColumnCell, *this, canvas, rect, column, drawn, state);
+    });
     return canvas;
 }
 

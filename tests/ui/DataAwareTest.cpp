@@ -98,7 +98,7 @@ TEST_F(DataAwareTest, APostWritesThePendingTextOfTheFocusedControl) {
 
 // Waits for the dataset's auto-post rule to have its links write their text
 // before it tests Modified(), as a post does.
-TEST_F(DataAwareTest, DISABLED_MovingToAnotherRowPostsThePendingText) {
+TEST_F(DataAwareTest, MovingToAnotherRowPostsThePendingText) {
     code.SetFocus();
     code.TypeText("9");
     cds.Next();

@@ -308,6 +308,20 @@ TEST_F(GridTest, ADrawHandlerMayRepaintTheCell) {
     EXPECT_EQ(canvas.Writings().size(), 1u);
 }
 
+TEST_F(GridTest, OtherRowsAreDrawnWithTheirOwnValuesWithoutMoving) {
+    QStringList seen;
+    grid.OnDrawColumnCell = [&](DBGrid&, Canvas&, const Rect&, int, Column& column, DrawState) {
+        seen << column.Field()->DisplayText();
+    };
+    const int before = grid.Row();
+    const Canvas second = grid.DrawCell(1, 0);
+    EXPECT_EQ(second.Text(), "000002");
+    EXPECT_EQ(second.Background(), grid.GetColor());
+    EXPECT_EQ(seen, QStringList{"000002"});
+    EXPECT_EQ(grid.Row(), before);
+    EXPECT_THROW(grid.DrawCell(grid.RowCount(), 0), Error);
+}
+
 TEST_F(GridTest, PickListChoicesGoToTheFieldAtOnce) {
     grid.ColumnAt(1).SetPickList({"Crédito", "Débito"});
     grid.SetSelectedIndex(1);
