@@ -382,3 +382,10 @@ std::vector<DataSource*> DataDesign::Sources() const {
         all.push_back(source.get());
     return all;
 }
+
+std::map<QString, DataSource*> DataDesign::NamedSources() const {
+    std::map<QString, DataSource*> named;
+    for (std::size_t i = 0; i < parts_->sources.size(); ++i)
+        named.emplace(parts_->sourceNames[i], parts_->sources[i].get());
+    return named;
+}

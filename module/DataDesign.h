@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     // Datasets first, then queries, each in file order.
     std::vector<zeb::data::ClientDataSet*> DataSets() const;
     std::vector<zeb::data::DataSource*> Sources() const;
+    // The data sources by name, as a form design takes them.
+    std::map<QString, zeb::data::DataSource*> NamedSources() const;
     // "KEY|Text" lines, in file order.
     const QStringList& MessageLines() const { return messageLines_; }
     const QString& Origin() const { return origin_; }

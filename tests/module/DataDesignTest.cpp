@@ -55,6 +55,9 @@ TEST(DataDesign, BuildsDataSetsQueriesSourcesAndMessages) {
     EXPECT_EQ(built.Source(QStringLiteral("dtsNada")).DataSet(), nullptr);
     EXPECT_EQ(built.DataSets().size(), 3u);
     EXPECT_EQ(built.Sources().size(), 2u);
+    const auto named = built.NamedSources();
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(named.at(QStringLiteral("dtsA")), &built.Source(QStringLiteral("dtsA")));
 }
 
 TEST(DataDesign, UnknownNamesAreClearErrors) {

@@ -1,0 +1,7 @@
+#include "IniProc.h"
+
+#include "Cli_zeb00500.h"
+
+extern "C" void IniProc() {
+    Cli_zeb00500::CriaBaixaBem();
+}
