@@ -38,4 +38,11 @@ std::optional<RemoteCall> CallLog::TakeNext() {
     return call;
 }
 
+std::vector<RemoteCall> CallLog::TakeAll() {
+    std::lock_guard lock(mutex_);
+    std::vector<RemoteCall> calls(calls_.begin(), calls_.end());
+    calls_.clear();
+    return calls;
+}
+
 } // namespace zeb::scenario

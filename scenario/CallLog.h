@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace zeb::scenario {
 
@@ -35,6 +36,7 @@ public:
 
     void Record(const RemoteCall& call);
     std::optional<RemoteCall> TakeNext();
+    std::vector<RemoteCall> TakeAll();
 
 private:
     Printer printer_;

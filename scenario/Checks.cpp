@@ -45,6 +45,8 @@ std::optional<QString> Checks::Evaluate(const Step& step) {
         return Box(step);
     case StepKind::ExpectNoMessage:
         return NoBox();
+    case StepKind::ExpectNoCall:
+        return NoCall();
     case StepKind::ExpectEnabled:
         return Compare(YesNo(step.flag), YesNo(screens_.Find(step.target).Enabled()));
     case StepKind::ExpectText:
@@ -147,10 +149,24 @@ std::optional<QString> Checks::FieldText(const Step& step) {
     return Compare(Quoted(step.text), Quoted(field->DisplayText()));
 }
 
-std::optional<QString> Checks::Call(const Step& step) {
+void Checks::RequireTracing() const {
     if (!calls_.Tracing())
         throw StepFailure(
             QStringLiteral("call tracing is off: put \"trace calls on\" before the calls"));
+}
+
+std::optional<QString> Checks::NoCall() {
+    RequireTracing();
+    QStringList seen;
+    for (const RemoteCall& call : calls_.TakeAll())
+        seen << call.Describe();
+    if (seen.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("saw %1").arg(seen.join(QStringLiteral(", then ")));
+}
+
+std::optional<QString> Checks::Call(const Step& step) {
+    RequireTracing();
     const std::optional<RemoteCall> call = calls_.TakeNext();
     if (!call)
         return QStringLiteral("saw no further call");

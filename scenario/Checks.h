@@ -35,6 +35,8 @@ private:
     std::optional<QString> Current(const Step& step);
     std::optional<QString> FieldText(const Step& step);
     std::optional<QString> Call(const Step& step);
+    std::optional<QString> NoCall();
+    void RequireTracing() const;
 
     ScenarioHost& host_;
     ScenarioDialogs& dialogs_;

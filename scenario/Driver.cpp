@@ -26,25 +26,35 @@ QTextStream& Err() {
     return stream;
 }
 
+void ReportCannotStart(const std::exception& error) {
+    const auto* known = dynamic_cast<const Error*>(&error);
+    Err() << "zeb-script: " << (known ? known->message() : QString::fromUtf8(error.what()))
+          << Qt::endl;
+}
+
 int Play(const DriverOptions& options, const std::vector<Scenario>& scenarios) {
     QTextStream out(stdout);
     Transcript transcript([&out](const QString& line) { out << line << Qt::endl; });
     ScenarioDialogs dialogs(transcript);
     CallLog calls([&transcript](const QString& text) { transcript.Event(text); });
-    ui::Application app(dialogs);
     const QString programDir = QCoreApplication::applicationDirPath();
+    if (options.today)
+        Clock::SetToday(*options.today);
     std::unique_ptr<Session> session;
+    try {
+        session = std::make_unique<Session>(options, calls, programDir);
+    } catch (const std::exception& error) {
+        ReportCannotStart(error);
+        return kCannotStart;
+    }
+    // The screens (and their connections) end before the session they use.
+    ui::Application app(dialogs);
     std::unique_ptr<PackageHost> host;
     try {
-        if (options.today)
-            Clock::SetToday(*options.today);
-        session = std::make_unique<Session>(options, calls, programDir);
         host = std::make_unique<PackageHost>(
             app, *session, PackageHost::FindPackage(options.packagePath, programDir));
     } catch (const std::exception& error) {
-        const auto* known = dynamic_cast<const Error*>(&error);
-        Err() << "zeb-script: " << (known ? known->message() : QString::fromUtf8(error.what()))
-              << Qt::endl;
+        ReportCannotStart(error);
         return kCannotStart;
     }
     PlayResult total;

@@ -7,6 +7,7 @@ bool Step::IsCheck() const {
     case StepKind::ExpectMessage:
     case StepKind::ExpectInfo:
     case StepKind::ExpectNoMessage:
+    case StepKind::ExpectNoCall:
     case StepKind::ExpectEnabled:
     case StepKind::ExpectText:
     case StepKind::ExpectFocus:

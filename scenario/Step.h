@@ -36,6 +36,7 @@ enum class StepKind {
     ExpectMessage,
     ExpectInfo,
     ExpectNoMessage,
+    ExpectNoCall,
     ExpectEnabled,
     ExpectText,
     ExpectFocus,

@@ -212,8 +212,8 @@ const QHash<QString, Reader>& ExpectReaders() {
          }},
         {QStringLiteral("no"),
          [](Arguments& a, Step& s) {
-             s.kind = StepKind::ExpectNoMessage;
-             a.Choice({"message"});
+             s.kind = a.Choice({"message", "call"}) == 0 ? StepKind::ExpectNoMessage
+                                                         : StepKind::ExpectNoCall;
          }},
         {QStringLiteral("enabled"),
          [](Arguments& a, Step& s) {

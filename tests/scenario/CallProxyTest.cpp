@@ -24,31 +24,65 @@ TEST(CallProxy, DescribesCallsAsAScenarioReadsThem) {
     } cases[] = {
         {"packet with dates",
          R"({"jsonrpc":"2.0","id":1,"method":"GetCapaOperaBem","params":["01","2026-11-01T00:00:00","2026-12-01T08:30:00"]})",
-         200, R"({"jsonrpc":"2.0","id":1,"result":{"status":"ok","message":"","packet":{"rows":[[1],[2]]}}})",
-         "GetCapaOperaBem", {"01", "2026-11-01", "2026-12-01 08:30:00"}, "ok, 2 rows"},
-        {"number", R"({"method":"PrxCapaOperaBem","params":["01","R"]})", 200,
-         R"({"result":{"status":"ok","number":12}})", "PrxCapaOperaBem", {"01", "R"},
+         200,
+         R"({"jsonrpc":"2.0","id":1,"result":{"status":"ok","message":"","packet":{"rows":[[1],[2]]}}})",
+         "GetCapaOperaBem",
+         {"01", "2026-11-01", "2026-12-01 08:30:00"},
+         "ok, 2 rows"},
+        {"number",
+         R"({"method":"PrxCapaOperaBem","params":["01","R"]})",
+         200,
+         R"({"result":{"status":"ok","number":12}})",
+         "PrxCapaOperaBem",
+         {"01", "R"},
          "ok, number 12"},
-        {"numbers and null", R"({"method":"updBem","params":["01","7","3",2.5,null]})", 200,
-         R"({"result":{"status":"ok"}})", "updBem", {"01", "7", "3", "2.5", "null"}, "ok"},
+        {"numbers and null",
+         R"({"method":"updBem","params":["01","7","3",2.5,null]})",
+         200,
+         R"({"result":{"status":"ok"}})",
+         "updBem",
+         {"01", "7", "3", "2.5", "null"},
+         "ok"},
         {"change log",
          R"({"method":"SetOperaBem","params":[{"packet":"zeb.delta","changes":[{"op":"insert"},{"op":"modify"},{"op":"modify"}]}]})",
-         200, R"({"result":{"status":"error","message":"Operação já processada."}})", "SetOperaBem",
-         {"change log (1 insert, 2 modify)"}, "error: Operação já processada."},
-        {"empty change log", R"({"method":"SetOperaBem","params":[{"packet":"zeb.delta","changes":[]}]})",
-         200, R"({"result":{"status":"ok"}})", "SetOperaBem", {"change log (empty)"}, "ok"},
-        {"refused call", R"({"method":"Nada","params":[]})", 404,
-         R"({"error":{"code":-32601,"message":"Método desconhecido: Nada"}})", "Nada", {},
-         "refused: Método desconhecido: Nada (-32601)"},
-        {"password hidden", R"({"method":"Login","params":["000000000001","segredo"]})", 200,
-         R"({"result":{"status":"ok","token":"abc"}})", "Login", {"000000000001", "(password)"},
+         200,
+         R"({"result":{"status":"error","message":"Operação já processada."}})",
+         "SetOperaBem",
+         {"change log (1 insert, 2 modify)"},
+         "error: Operação já processada."},
+        {"empty change log",
+         R"({"method":"SetOperaBem","params":[{"packet":"zeb.delta","changes":[]}]})",
+         200,
+         R"({"result":{"status":"ok"}})",
+         "SetOperaBem",
+         {"change log (empty)"},
          "ok"},
-        {"not JSON-RPC", "garbage", 500, "oops", "(not a JSON-RPC request)", {},
+        {"refused call",
+         R"({"method":"Nada","params":[]})",
+         404,
+         R"({"error":{"code":-32601,"message":"Método desconhecido: Nada"}})",
+         "Nada",
+         {},
+         "refused: Método desconhecido: Nada (-32601)"},
+        {"password hidden",
+         R"({"method":"Login","params":["000000000001","segredo"]})",
+         200,
+         R"({"result":{"status":"ok","token":"abc"}})",
+         "Login",
+         {"000000000001", "(password)"},
+         "ok"},
+        {"not JSON-RPC",
+         "garbage",
+         500,
+         "oops",
+         "(not a JSON-RPC request)",
+         {},
          "failed: HTTP 500 without a JSON-RPC answer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto call = CallProxy::Describe(QByteArray(c.request), c.status, QByteArray(c.answer));
+        const auto call =
+            CallProxy::Describe(QByteArray(c.request), c.status, QByteArray(c.answer));
         EXPECT_EQ(call.method, QString::fromUtf8(c.method));
         EXPECT_EQ(call.arguments, c.arguments);
         EXPECT_EQ(call.outcome, QString::fromUtf8(c.outcome));
@@ -63,14 +97,13 @@ public:
     EchoServer() {
         server.Post("/rpc", [](const httplib::Request& request, httplib::Response& response) {
             const auto sent = nlohmann::json::parse(request.body);
-            const nlohmann::json answer = {
-                {"jsonrpc", "2.0"},
-                {"id", sent["id"]},
-                {"result",
-                 {{"status", "ok"},
-                  {"server", "Zeb00500.rdmBaixaBem"},
-                  {"token", "t"},
-                  {"auth", request.get_header_value("Authorization")}}}};
+            const nlohmann::json answer = {{"jsonrpc", "2.0"},
+                                           {"id", sent["id"]},
+                                           {"result",
+                                            {{"status", "ok"},
+                                             {"server", "Zeb00500.rdmBaixaBem"},
+                                             {"token", "t"},
+                                             {"auth", request.get_header_value("Authorization")}}}};
             response.set_content(answer.dump(), "application/json");
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -112,7 +145,8 @@ TEST(CallProxy, ForwardsAndRecordsUntilStoppedThenServesAgainOnItsPort) {
 
     proxy.Start();
     EXPECT_EQ(proxy.Port(), port);
-    EXPECT_EQ(client.call(QStringLiteral("getVdData"), QVariantList{QStringLiteral("01")})["status"],
-              "ok");
+    EXPECT_EQ(
+        client.call(QStringLiteral("getVdData"), QVariantList{QStringLiteral("01")})["status"],
+        "ok");
     EXPECT_EQ(recorded.size(), 2u);
 }

@@ -59,7 +59,8 @@ TEST(DriverOptions, WrongCommandLinesSayWhy) {
         {{"--server", "localhost", "a.zeb"}, "--server wants HOST:PORT, not \"localhost\""},
         {{"--server", "h:0", "a.zeb"}, "--server wants HOST:PORT, not \"h:0\""},
         {{"--server", ":80", "a.zeb"}, "--server wants HOST:PORT, not \":80\""},
-        {{"--today", "1/12/2026", "a.zeb"}, "--today wants a date as YYYY-MM-DD, not \"1/12/2026\""},
+        {{"--today", "1/12/2026", "a.zeb"},
+         "--today wants a date as YYYY-MM-DD, not \"1/12/2026\""},
         {{"--operator", "", "a.zeb"}, "--operator wants an operator code"},
     };
     for (const auto& c : cases) {

@@ -180,6 +180,7 @@ TEST_F(PlayerTest, LinesThatCannotRunStopTheScenario) {
         {R"(expect field cdsItens NADA "1")", "cdsItens has no field NADA"},
         {"expect page pgcPadrao tshNada", "pgcPadrao has no page tshNada"},
         {"expect call Processar", "call tracing is off: put \"trace calls on\" before the calls"},
+        {"expect no call", "call tracing is off: put \"trace calls on\" before the calls"},
         {R"(sql "BAD")", "near \"BAD\": syntax error"},
     };
     for (const auto& c : cases) {
@@ -254,6 +255,7 @@ TEST_F(PlayerTest, CallsAreExpectedInOrderWhileTracing) {
     const PlayResult result = Play(R"(
 open
 trace calls on
+expect no call
 confirm yes
 click sbtProcessar
 confirm yes
@@ -269,12 +271,17 @@ click sbtProcessar
 trace calls on
 expect call Processar "02"
 expect info "Processado."
+confirm yes
+click sbtProcessar
+expect no call
+expect info "Processado."
 )");
-    EXPECT_EQ(result.passed, 5) << Output().toStdString();
-    EXPECT_EQ(result.failures,
-              QStringList(
-                  {QStringLiteral("t.zeb:10: expect call Processar: saw no further call"),
-                   QStringLiteral("t.zeb:17: expect call Processar \"02\": saw no further call")}));
+    EXPECT_EQ(result.passed, 7) << Output().toStdString();
+    EXPECT_EQ(
+        result.failures,
+        QStringList({QStringLiteral("t.zeb:11: expect call Processar: saw no further call"),
+                     QStringLiteral("t.zeb:18: expect call Processar \"02\": saw no further call"),
+                     QStringLiteral("t.zeb:22: expect no call: saw Processar(\"01\")")}));
     EXPECT_TRUE(Output().contains(QStringLiteral("call Processar(\"01\") -> ok")));
 }
 

@@ -130,6 +130,7 @@ TEST(StepParser, ReadsEveryLineKind) {
         {R"(expect info "Baixa do Bem realizada com sucesso.")",
          [](Step& s) { s.text = Q("Baixa do Bem realizada com sucesso."); }, StepKind::ExpectInfo},
         {"expect no message", nullptr, StepKind::ExpectNoMessage},
+        {"expect no call", nullptr, StepKind::ExpectNoCall},
         {"expect enabled sbtIncluir yes",
          [](Step& s) {
              s.target = Q("sbtIncluir");
@@ -266,7 +267,7 @@ TEST(StepParser, BadLinesSayWhatWasExpected) {
         {"expect nothing", "expect: expected what to expect (call, count, current, enabled, field, "
                            "focus, info, message, no, page, state, text), found nothing"},
         {"expect message", "expect message: expected the message"},
-        {"expect no box", "expect no: expected message, found box"},
+        {"expect no box", "expect no: expected message or call, found box"},
         {"expect enabled sbtIncluir", "expect enabled: expected yes or no"},
         {"expect enabled sbtIncluir true", "expect enabled: expected yes or no, found true"},
         {"expect page pgcPadrao", "expect page: expected a tab sheet name"},
