@@ -1,6 +1,7 @@
 #include "FrameworkDesign.h"
 
 #include "TBtnPesquisa.h"
+#include "TButtonFlat.h"
 #include "TDBDateEditPlus.h"
 #include "TDateEditPlus.h"
 #include "core/EditMask.h"
@@ -40,6 +41,10 @@ const std::vector<FrameworkKind>& frameworkKinds() {
         {"TDBDateEditPlus", ComponentKind::DBDateEdit,
          [](zeb::ui::Form& f, const QString& n, zeb::ui::Component* p) {
              f.Create<TDBDateEditPlus>(n, p);
+         }},
+        {"TButtonFlat", ComponentKind::SpeedButton,
+         [](zeb::ui::Form& f, const QString& n, zeb::ui::Component* p) {
+             f.Create<TButtonFlat>(n, p);
          }},
         {"TBtnPesquisa", ComponentKind::LookupButton,
          [](zeb::ui::Form& f, const QString& n, zeb::ui::Component* p) {

@@ -10,8 +10,9 @@ class Form;
 
 // Loads a screen's design (docs/component-model.md) with what the framework
 // adds to the component model's format:
-// - the kinds "TDateEditPlus", "TDBDateEditPlus" and "TBtnPesquisa" build the
-//   framework's date edits and lookup button;
+// - the kinds "TDateEditPlus", "TDBDateEditPlus", "TBtnPesquisa" and
+//   "TButtonFlat" build the framework's date edits, lookup button and flat
+//   toolbar button;
 // - a root "inherits" names the base screen whose design the form already
 //   holds (inherited components are then named with "inherited": true);
 // - menu items follow the order the design lists them in (inherited items

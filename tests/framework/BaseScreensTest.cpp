@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "framework/TBtnPesquisa.h"
+#include "framework/TButtonFlat.h"
 #include "framework/TDBDateEditPlus.h"
 #include "framework/TfrmPadraoGrid.h"
 #include "framework/TfrmRotiGeral.h"
@@ -27,6 +28,7 @@ const char* const kScreenDesign = R"json({
   "children": [
     {"name": "panMenu", "inherited": true, "children": [
       {"name": "sbtProcurar", "inherited": true, "properties": {"Left": 68, "Width": 20}},
+      {"kind": "TButtonFlat", "name": "sbtProcessar", "properties": {"Left": 197, "Hint": "Processar a operação"}},
       {"kind": "TBtnPesquisa", "name": "btnCodigo",
        "properties": {"Title": "Código", "EmptyError": "Não há código.", "DataSource": "dtsPadrao"}}
     ]},
@@ -118,6 +120,10 @@ TEST_F(BaseScreens, TheDerivedDesignAddsToAndOverridesTheInheritedOne) {
     EXPECT_EQ(screen.lblCodTela.Caption(), "ZEB99999");
     EXPECT_NE(dynamic_cast<TDBDateEditPlus*>(&screen.FindComponent("depDtOper")), nullptr);
     EXPECT_NE(dynamic_cast<TBtnPesquisa*>(&screen.FindComponent("btnCodigo")), nullptr);
+    auto* processar = dynamic_cast<TButtonFlat*>(&screen.FindComponent("sbtProcessar"));
+    ASSERT_NE(processar, nullptr);
+    EXPECT_TRUE(processar->Flat());
+    EXPECT_EQ(processar->Parent(), &screen.panMenu);
     EXPECT_EQ(screen.FindComponent<zeb::ui::Label>("lblDtOper").FocusControl(),
               &screen.FindComponent("depDtOper"));
     QStringList items;
