@@ -74,9 +74,14 @@ public:
         : form_(form)
         , sources_(sources) {}
 
+    // The first design; the second is Later().
     QJsonObject Run(const QJsonObject& root) {
         CollectNames(root);
-        return Walk(root, {}, ComponentKind::Form);
+        const QJsonObject first = Walk(root, {}, ComponentKind::Form);
+        // Every component on the way to a patch is named as inherited.
+        for (const auto& [key, properties] : patches_)
+            Insert(later_, key.isEmpty() ? QStringList() : key.split(QLatin1Char('/')), properties);
+        return first;
     }
 
     struct Extra {
@@ -85,6 +90,7 @@ public:
         QStringList path; // names of its parents, outermost first
     };
     const std::vector<Extra>& Extras() const { return extras_; }
+
     bool HasLater() const { return !later_.isEmpty(); }
     QJsonObject Later() const { return later_; }
 
@@ -198,17 +204,6 @@ private:
         return patches_[full.join(QLatin1Char('/'))];
     }
 
-public:
-    // Builds the second design from the patches: every component on the way
-    // named as inherited.
-    void BuildLater() {
-        for (const auto& [key, properties] : patches_) {
-            const QStringList path = key.isEmpty() ? QStringList() : key.split(QLatin1Char('/'));
-            Insert(later_, path, properties);
-        }
-    }
-
-private:
     static void Insert(QJsonObject& node, const QStringList& path, const QJsonObject& properties) {
         if (path.isEmpty()) {
             QJsonObject merged = node.value("properties").toObject();
@@ -278,7 +273,6 @@ void FrameworkDesign::Load(zeb::ui::Form& form, const QString& json,
     }
     Split split(form, dataSources);
     const QJsonObject first = split.Run(root);
-    split.BuildLater();
     zeb::ui::FormDesign::Load(form, QString::fromUtf8(QJsonDocument(first).toJson()), dataSources);
     for (const Split::Extra& extra : split.Extras()) {
         zeb::ui::Component* parent =

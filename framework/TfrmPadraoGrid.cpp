@@ -31,18 +31,14 @@ QString baseDesign() {
 
 } // namespace
 
-// Loads the inherited design before the component references are taken.
-struct TfrmPadraoGrid::Design {
-    explicit Design(TfrmPadraoGrid& form) {
-        zeb::ui::FormDesign::Load(form, baseDesign(),
-                                  {{QStringLiteral("dtsPadrao"), &form.dtsPadrao}});
-    }
-};
+TfrmPadraoGrid& TfrmPadraoGrid::WithBaseDesign(TfrmPadraoGrid& form) {
+    zeb::ui::FormDesign::Load(form, baseDesign(), {{QStringLiteral("dtsPadrao"), &form.dtsPadrao}});
+    return form;
+}
 
 TfrmPadraoGrid::TfrmPadraoGrid(zeb::ui::Application& application, const QString& name)
     : Form(application, name)
-    , design_(std::make_unique<Design>(*this))
-    , panMenu(FindComponent<zeb::ui::Panel>("panMenu"))
+    , panMenu(WithBaseDesign(*this).FindComponent<zeb::ui::Panel>("panMenu"))
     , sbtIncluir(FindComponent<zeb::ui::SpeedButton>("sbtIncluir"))
     , sbtAlterar(FindComponent<zeb::ui::SpeedButton>("sbtAlterar"))
     , sbtExcluir(FindComponent<zeb::ui::SpeedButton>("sbtExcluir"))
@@ -111,8 +107,6 @@ TfrmPadraoGrid::TfrmPadraoGrid(zeb::ui::Application& application, const QString&
             button->PerformClick();
         };
 }
-
-TfrmPadraoGrid::~TfrmPadraoGrid() = default;
 
 void TfrmPadraoGrid::LoadDesign(const QString& json, zeb::ui::FormDesign::DataSources dataSources) {
     dataSources.emplace(QStringLiteral("dtsPadrao"), &dtsPadrao);

@@ -23,27 +23,23 @@ class TabSheet;
 // page, the navigator panel and the message table. Its design
 // (TfrmPadraoGrid.form.json) is loaded first; a derived screen loads its own
 // over it with LoadDesign. The handlers are virtual: a screen's handler of
-// the same name calls the base one where it wants it.
+// the same name calls the base one where it wants it; OnCreate, OnClose and
+// the components' events are bound to them here and stay so.
 class TfrmPadraoGrid : public zeb::ui::Form {
 public:
     static constexpr const char* kDesignName = "TfrmPadraoGrid";
 
     TfrmPadraoGrid(zeb::ui::Application& application, const QString& name);
-    ~TfrmPadraoGrid() override;
 
     // The derived screen's design: it may add components, name the inherited
     // ones with "inherited": true to change them, and use the framework's
     // kinds (FrameworkDesign). dtsPadrao is among its data sources.
     void LoadDesign(const QString& json, zeb::ui::FormDesign::DataSources dataSources = {});
 
+    // Declared before the components: the inherited design binds them to it.
     zeb::data::DataSource dtsPadrao;
     TMessages msgPadrao;
 
-private:
-    struct Design;
-    std::unique_ptr<Design> design_;
-
-public:
     zeb::ui::Panel& panMenu;
     zeb::ui::SpeedButton& sbtIncluir;
     zeb::ui::SpeedButton& sbtAlterar;
@@ -101,6 +97,8 @@ public:
     virtual void dtsPadraoStateChange(zeb::data::DataSource& sender);
 
 protected:
+    // Loads the inherited design, before the components are looked up.
+    static TfrmPadraoGrid& WithBaseDesign(TfrmPadraoGrid& form);
     // What the base opens: insert in browse, edit, delete and search on a
     // row, refresh outside editing, confirm and cancel while editing.
     void EnableRecordCommands();

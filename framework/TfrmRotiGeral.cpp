@@ -9,20 +9,18 @@
 
 #include <QFile>
 
-struct TfrmRotiGeral::Design {
-    explicit Design(TfrmRotiGeral& form) {
-        QFile file(QStringLiteral(":/framework/TfrmRotiGeral.form.json"));
-        if (!file.open(QIODevice::ReadOnly))
-            throw zeb::Error(QStringLiteral("O desenho da tela base TfrmRotiGeral não está no "
-                                            "programa."));
-        zeb::ui::FormDesign::Load(form, QString::fromUtf8(file.readAll()));
-    }
-};
+TfrmRotiGeral& TfrmRotiGeral::WithBaseDesign(TfrmRotiGeral& form) {
+    QFile file(QStringLiteral(":/framework/TfrmRotiGeral.form.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw zeb::Error(
+            QStringLiteral("O desenho da tela base TfrmRotiGeral não está no programa."));
+    zeb::ui::FormDesign::Load(form, QString::fromUtf8(file.readAll()));
+    return form;
+}
 
 TfrmRotiGeral::TfrmRotiGeral(zeb::ui::Application& application, const QString& name)
     : Form(application, name)
-    , design_(std::make_unique<Design>(*this))
-    , panMenu(FindComponent<zeb::ui::Panel>("panMenu"))
+    , panMenu(WithBaseDesign(*this).FindComponent<zeb::ui::Panel>("panMenu"))
     , sbtConfirma(FindComponent<zeb::ui::SpeedButton>("sbtConfirma"))
     , lblCodTela(FindComponent<zeb::ui::Label>("lblCodTela"))
     , grbPadrao(FindComponent<zeb::ui::GroupBox>("grbPadrao")) {
@@ -36,8 +34,6 @@ TfrmRotiGeral::TfrmRotiGeral(zeb::ui::Application& application, const QString& n
         sbtConfirmaClick(sender);
     };
 }
-
-TfrmRotiGeral::~TfrmRotiGeral() = default;
 
 void TfrmRotiGeral::LoadDesign(const QString& json,
                                const zeb::ui::FormDesign::DataSources& dataSources) {

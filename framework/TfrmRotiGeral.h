@@ -22,17 +22,11 @@ public:
     static constexpr const char* kDesignName = "TfrmRotiGeral";
 
     TfrmRotiGeral(zeb::ui::Application& application, const QString& name);
-    ~TfrmRotiGeral() override;
 
     void LoadDesign(const QString& json, const zeb::ui::FormDesign::DataSources& dataSources = {});
 
     TMessages msgPadrao;
 
-private:
-    struct Design;
-    std::unique_ptr<Design> design_;
-
-public:
     zeb::ui::Panel& panMenu;
     zeb::ui::SpeedButton& sbtConfirma;
     zeb::ui::Label& lblCodTela;
@@ -44,4 +38,8 @@ public:
     virtual void FormClose(zeb::ui::Form& sender, zeb::ui::CloseAction& action);
     // Closes the screen; the screen's own task replaces this.
     virtual void sbtConfirmaClick(zeb::ui::Component& sender);
+
+protected:
+    // Loads the inherited design, before the components are looked up.
+    static TfrmRotiGeral& WithBaseDesign(TfrmRotiGeral& form);
 };
