@@ -222,6 +222,8 @@ void FormView::ApplyVisible() {
     if (form_.GetFormStyle() == ui::FormStyle::MDIChild && Owner().Host()) {
         MakeSubWindow();
         Owner().Host()->ShowChild(*this);
+        // Only now: a sub-window shows itself with its widget, even outside the area.
+        frame_->show();
     } else {
         ApplyBounds();
         frame_->show();
