@@ -88,25 +88,6 @@ DataSetSnapshot DataSetSnapshot::Take(const data::ClientDataSet& dataSet,
     return snapshot;
 }
 
-DataSetSnapshot DataSetSnapshot::TakeColumns(const data::ClientDataSet& dataSet,
-                                             const QStringList& fieldNames) {
-    DataSetSnapshot snapshot;
-    if (!dataSet.Active())
-        return snapshot;
-    data::ClientDataSet copy;
-    CopyRows(dataSet, copy);
-    std::vector<data::Field*> shown;
-    for (const QString& name : fieldNames) {
-        data::Field* field = copy.FindField(name);
-        shown.push_back(field);
-        snapshot.columns_.push_back({name, name, field ? WidthChars(*field) : kMinWidthChars,
-                                     field && field->DataType() != data::FieldType::String &&
-                                         field->DataType() != data::FieldType::DateTime});
-    }
-    snapshot.Fill(copy, shown, {});
-    return snapshot;
-}
-
 int DataSetSnapshot::ValueIndex(const QString& fieldName) const {
     for (int i = 0; i < valueFields_.size(); ++i) {
         if (valueFields_[i].compare(fieldName, Qt::CaseInsensitive) == 0)

@@ -14,7 +14,7 @@ namespace zeb::desktop {
 
 // The rows of a dataset as display texts, read from a private copy so that
 // the dataset itself neither moves nor runs its scroll events while a pick
-// list or a grid's other rows are drawn.
+// list is built.
 class DataSetSnapshot {
 public:
     struct Column {
@@ -31,11 +31,6 @@ public:
     static DataSetSnapshot Take(const data::ClientDataSet& dataSet,
                                 const QStringList& valueFields = {},
                                 const QStringList& hiddenColumns = {});
-
-    // The display texts of the named fields, shown or not, as columns; a
-    // name the dataset lacks gives empty texts.
-    static DataSetSnapshot TakeColumns(const data::ClientDataSet& dataSet,
-                                       const QStringList& fieldNames);
 
     const std::vector<Column>& Columns() const { return columns_; }
     int RowCount() const { return int(rows_.size()); }

@@ -67,54 +67,28 @@ QWidget* GridView::Widget() const {
     return table_;
 }
 
-const DataSetSnapshot& GridView::Rows() const {
-    if (!rows_) {
-        QStringList fields;
-        for (int column = 0; column < grid_.ColumnCount(); ++column)
-            fields << grid_.ColumnAt(column).FieldName();
-        const data::ClientDataSet* dataSet = grid_.DataSet();
-        rows_ = dataSet && dataSet->Active() ? DataSetSnapshot::TakeColumns(*dataSet, fields)
-                                             : DataSetSnapshot();
-    }
-    return *rows_;
-}
-
 CellPicture GridView::Picture(int row, int column) const {
     CellPicture picture;
     picture.background = ToQColor(grid_.GetColor());
     if (column >= grid_.ColumnCount() || row >= grid_.RowCount())
         return picture;
-    if (row == grid_.Row()) {
-        try {
-            const ui::Canvas canvas = grid_.DrawCell(row, column);
-            picture.background = ToQColor(canvas.Background());
-            for (const ui::Canvas::Writing& writing : canvas.Writings())
-                picture.writings.push_back(
-                    {QPoint(writing.x - canvas.Cell().left, writing.y - canvas.Cell().top),
-                     writing.text, writing.font});
-        } catch (const std::exception&) {
-            // A draw event that fails leaves the cell empty rather than the
-            // whole paint broken.
-        }
-        if (column == grid_.SelectedIndex()) {
-            picture.editor = grid_.EditorActive() && grid_.Focused();
-            picture.editorText = grid_.EditorText();
-            const ui::Column& shown = grid_.ColumnAt(column);
-            picture.ellipsis = grid_.ShowsEditButton() && grid_.Focused();
-            picture.dropDown = shown.HasPickList() && grid_.CanEditCell() && grid_.Focused();
-        }
-        return picture;
+    try {
+        const ui::Canvas canvas = grid_.DrawCell(row, column);
+        picture.background = ToQColor(canvas.Background());
+        for (const ui::Canvas::Writing& writing : canvas.Writings())
+            picture.writings.push_back(
+                {QPoint(writing.x - canvas.Cell().left, writing.y - canvas.Cell().top),
+                 writing.text, writing.font});
+    } catch (const std::exception&) {
+        // A draw event that fails leaves the cell empty rather than the
+        // whole paint broken.
     }
-    // Only the current row goes through the draw event; the others show the
-    // posted rows' display texts (a row being inserted shifts those below it).
-    const data::ClientDataSet* dataSet = grid_.DataSet();
-    int stored = row;
-    if (dataSet && dataSet->State() == data::DataSetState::Insert && row > grid_.Row())
-        --stored;
-    const DataSetSnapshot& rows = Rows();
-    if (stored < 0 || stored >= rows.RowCount())
-        return picture;
-    picture.writings.push_back({QPoint(2, 2), rows.Text(stored, column), grid_.GetFont()});
+    if (row == grid_.Row() && column == grid_.SelectedIndex() && grid_.Focused()) {
+        picture.editor = grid_.EditorActive();
+        picture.editorText = grid_.EditorText();
+        picture.ellipsis = grid_.ShowsEditButton();
+        picture.dropDown = grid_.ColumnAt(column).HasPickList() && grid_.CanEditCell();
+    }
     return picture;
 }
 
@@ -125,7 +99,6 @@ QRect GridView::ButtonRect(const QRect& cell) const {
 void GridView::Sync(ui::Property property) {
     switch (property) {
     case ui::Property::Columns:
-        rows_.reset();
         model_->Refresh();
         ApplyColumns();
         ShowSelection();
@@ -136,7 +109,6 @@ void GridView::Sync(ui::Property property) {
         table_->viewport()->update();
         break;
     case ui::Property::Rows:
-        rows_.reset();
         model_->Refresh();
         table_->viewport()->update();
         break;

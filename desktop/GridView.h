@@ -1,14 +1,12 @@
 #pragma once
 
 #include "ControlView.h"
-#include "DataSetSnapshot.h"
 
 #include "ui/Font.h"
 
 #include <QColor>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -23,8 +21,8 @@ namespace zeb::desktop {
 class GridDelegate;
 class GridModel;
 
-// What one cell shows: the draw-cell result for the current row, the row's
-// display texts for the others, and the editor or buttons of the selected cell.
+// What one cell shows: the grid's drawing of it (its draw-cell event
+// included), and the editor or buttons of the selected cell.
 struct CellPicture {
     struct Writing {
         QPoint offset;
@@ -71,13 +69,11 @@ private:
     void ApplyColumns();
     void ShowSelection();
     void OpenPickList();
-    const DataSetSnapshot& Rows() const;
 
     ui::DBGrid& grid_;
     QTableView* table_;
     std::unique_ptr<GridModel> model_;
     std::unique_ptr<GridDelegate> delegate_;
-    mutable std::optional<DataSetSnapshot> rows_;
     bool syncing_ = false;
 };
 

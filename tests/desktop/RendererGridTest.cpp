@@ -68,15 +68,20 @@ TEST_F(RendererGridTest, ShowsTheRowsWithTheColumnsTitlesAndWidths) {
     EXPECT_EQ(Table()->palette().color(QPalette::Base), QColor(0xff, 0xff, 0xe1));
 }
 
-TEST_F(RendererGridTest, TheCurrentRowIsDrawnThroughTheDrawCellEvent) {
-    cds.SetRecNo(2);
+TEST_F(RendererGridTest, EveryRowIsDrawnThroughTheDrawCellEventWithoutMovingTheDataSet) {
+    int scrolls = 0;
+    cds.AfterScroll = [&](data::ClientDataSet&) {
+        ++scrolls;
+    };
     const CellPicture written = View().Picture(1, 1);
     EXPECT_EQ(written.Text(), "Doação");
     ASSERT_FALSE(written.writings.empty());
     EXPECT_EQ(written.writings.back().font.color, ui::clInactiveCaptionText);
-    cds.SetRecNo(1);
     EXPECT_NE(View().Picture(0, 1).writings.back().font.color, ui::clInactiveCaptionText);
-    EXPECT_EQ(View().Picture(1, 1).Text(), "Doação");
+    EXPECT_NE(View().Picture(2, 1).writings.back().font.color, ui::clInactiveCaptionText);
+    Table()->viewport()->repaint();
+    EXPECT_EQ(cds.RecNo(), 1);
+    EXPECT_EQ(scrolls, 0);
 }
 
 TEST_F(RendererGridTest, AClickOnACellMovesTheRowAndTheColumnAndFocusesTheGrid) {
