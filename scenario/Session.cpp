@@ -7,6 +7,7 @@
 #include "framework/DBGeral.h"
 #include "framework/Morvane.h"
 #include "framework/TNetConnection.h"
+#include "net/RpcClient.h"
 #include "net/RpcProtocol.h"
 #include "scenario/CallLog.h"
 #include "settings/Settings.h"
@@ -66,6 +67,7 @@ Session::Session(const DriverOptions& options, CallLog& calls, const QString& pr
         host = server_->Host();
         port = server_->Port();
     }
+    CheckAnswers(host, port);
     proxy_ = std::make_unique<CallProxy>(host, port,
                                          [&calls](const RemoteCall& call) { calls.Record(call); });
     proxy_->Start();
@@ -117,12 +119,28 @@ QString Session::AppServerProgram(const DriverOptions& options, const QString& p
     return found;
 }
 
+void Session::CheckAnswers(const QString& host, int port) {
+    try {
+        net::RpcClient(host, port).call(QStringLiteral("GetServerInfo"), nlohmann::json::array());
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("the application server %1:%2 does not answer: %3")
+                        .arg(host)
+                        .arg(port)
+                        .arg(error.message()));
+    }
+}
+
 void Session::Login(const QString& operatorCode) {
     TNetConnection connection;
     connection.ServerName = QString::fromLatin1(net::protocol::kServerObject);
     connection.SetHost(Morvane::WebURL());
     connection.SetPort(Morvane::WebPort());
-    connection.Login(operatorCode, password_);
+    try {
+        connection.Login(operatorCode, password_);
+    } catch (const Error& error) {
+        throw Error(
+            QStringLiteral("operator %1 cannot log in: %2").arg(operatorCode, error.message()));
+    }
 }
 
 void Session::RunSql(const QString& statement) {

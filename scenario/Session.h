@@ -43,6 +43,8 @@ private:
     // A file in the run's temporary directory, made on first use.
     QString WorkFile(const QString& name);
     void CreateDemo(const std::optional<QDate>& today);
+    // zeb::Error naming the server when it does not answer (before any tracing).
+    static void CheckAnswers(const QString& host, int port);
     QString AppServerProgram(const DriverOptions& options, const QString& programDir) const;
 
     std::optional<QTemporaryDir> workDir_;
