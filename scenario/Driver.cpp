@@ -32,6 +32,18 @@ void ReportCannotStart(const std::exception& error) {
           << Qt::endl;
 }
 
+// --today, else the first `today` line of the first scenario, so that a file
+// plays on demo data of its own date.
+QDate DemoDay(const DriverOptions& options, const std::vector<Scenario>& scenarios) {
+    if (options.today)
+        return *options.today;
+    for (const Step& step : scenarios.front().Steps()) {
+        if (step.kind == StepKind::Today)
+            return step.date;
+    }
+    return {};
+}
+
 int Play(const DriverOptions& options, const std::vector<Scenario>& scenarios) {
     QTextStream out(stdout);
     Transcript transcript([&out](const QString& line) { out << line << Qt::endl; });
@@ -42,7 +54,8 @@ int Play(const DriverOptions& options, const std::vector<Scenario>& scenarios) {
         Clock::SetToday(*options.today);
     std::unique_ptr<Session> session;
     try {
-        session = std::make_unique<Session>(options, calls, programDir);
+        session =
+            std::make_unique<Session>(options, DemoDay(options, scenarios), calls, programDir);
     } catch (const std::exception& error) {
         ReportCannotStart(error);
         return kCannotStart;

@@ -39,7 +39,8 @@ QString FirstExisting(const QStringList& candidates) {
 
 } // namespace
 
-Session::Session(const DriverOptions& options, CallLog& calls, const QString& programDir) {
+Session::Session(const DriverOptions& options, const QDate& demoDay, CallLog& calls,
+                 const QString& programDir) {
     password_ = qEnvironmentVariable("ZEB_DEMO_PASSWORD");
     if (password_.isEmpty())
         password_ = Settings::instance().value(QStringLiteral("operator/password"));
@@ -47,7 +48,7 @@ Session::Session(const DriverOptions& options, CallLog& calls, const QString& pr
     if (databaseUrl_.isEmpty() && options.UsesOwnServer()) {
         if (password_.isEmpty())
             password_ = GeneratedPassword();
-        CreateDemo(options.today);
+        CreateDemo(demoDay);
     }
     if (password_.isEmpty())
         throw Error(QStringLiteral("no password for the operators: set ZEB_DEMO_PASSWORD"));
@@ -93,13 +94,13 @@ QString Session::WorkFile(const QString& name) {
     return workDir_->filePath(name);
 }
 
-void Session::CreateDemo(const std::optional<QDate>& today) {
+void Session::CreateDemo(const QDate& demoDay) {
     databaseUrl_ = QStringLiteral("sqlite:") + WorkFile(QStringLiteral("demo.db"));
     db::Database database(db::DatabaseUrl::parse(databaseUrl_));
     db::createOrUpgradeSchema(database);
     db::DemoOptions demo;
     demo.password = password_;
-    demo.today = today.value_or(QDate());
+    demo.today = demoDay;
     demo.passwordIterations = kDemoPasswordIterations;
     db::loadDemoData(database, demo);
     database.releaseThreadConnection();

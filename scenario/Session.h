@@ -24,8 +24,10 @@ class CallLog;
 // Destroying it stops what it started and removes what it made.
 class Session {
 public:
-    // programDir is where zeb-script lives, to find zeb-appserver.
-    Session(const DriverOptions& options, CallLog& calls, const QString& programDir);
+    // programDir is where zeb-script lives, to find zeb-appserver; a demo
+    // database is built around demoDay (null: the real date).
+    Session(const DriverOptions& options, const QDate& demoDay, CallLog& calls,
+            const QString& programDir);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -42,7 +44,7 @@ public:
 private:
     // A file in the run's temporary directory, made on first use.
     QString WorkFile(const QString& name);
-    void CreateDemo(const std::optional<QDate>& today);
+    void CreateDemo(const QDate& demoDay);
     // zeb::Error naming the server when it does not answer (before any tracing).
     static void CheckAnswers(const QString& host, int port);
     QString AppServerProgram(const DriverOptions& options, const QString& programDir) const;
