@@ -318,6 +318,9 @@ public:
     void cdsItCapaOperaBemDEPRECGetText(Field& sender, QString& text, bool displayText);
     void cdsItCapaOperaBemRESULTADOGetText(Field& sender, QString& text, bool displayText);
     void bloqueia_data(const QString& modo);
+    // Replaces the scratch copy cdsItCapaOperaBemAux with every item (created
+    // when closed); texts longer than the copy's fields are cut to their size.
+    void CopiaItCapaOperaBemAux();
 
     // ---- Recipient and outgoing invoice (disposal/fiscal/). The confirm
     // command's override (sbtConfirmarClick) is declared with its body.
@@ -408,6 +411,7 @@ private:
     // The event bindings of every subsystem; run first in FormCreate.
     void BindEvents();
     void BindShellEvents();
+    void BindItemEvents();
     void FindComponents();
     void FindData();
 

@@ -1,0 +1,4 @@
+#include "disposal/TfrmBaixaBem.h"
+
+// Provisional: loads nothing until the accounting entries are written.
+void TfrmBaixaBem::ChamaCtblItCapa() {}

@@ -1,0 +1,4 @@
+#include "disposal/TfrmBaixaBem.h"
+
+// Provisional: loads nothing until the specifications are written.
+void TfrmBaixaBem::ChamaEspecItCapa() {}
