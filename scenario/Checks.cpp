@@ -67,6 +67,8 @@ std::optional<QString> Checks::Evaluate(const Step& step) {
     }
     case StepKind::ExpectField:
         return FieldText(step);
+    case StepKind::ExpectScreens:
+        return Compare(QString::number(step.number), QString::number(screens_.InPlay().size()));
     default:
         return Call(step);
     }

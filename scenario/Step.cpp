@@ -17,6 +17,7 @@ bool Step::IsCheck() const {
     case StepKind::ExpectCount:
     case StepKind::ExpectField:
     case StepKind::ExpectCall:
+    case StepKind::ExpectScreens:
         return true;
     default:
         return false;

@@ -46,6 +46,7 @@ enum class StepKind {
     ExpectCount,
     ExpectField,
     ExpectCall,
+    ExpectScreens,
     TraceCalls,
     Dump,
 };

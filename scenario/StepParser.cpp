@@ -263,6 +263,11 @@ const QHash<QString, Reader>& ExpectReaders() {
              s.name = a.Name(QStringLiteral("a field name"));
              s.text = a.Text(QStringLiteral("the field's text"));
          }},
+        {QStringLiteral("screens"),
+         [](Arguments& a, Step& s) {
+             s.kind = StepKind::ExpectScreens;
+             s.number = a.Number(QStringLiteral("a number of screens"), 0);
+         }},
         {QStringLiteral("call"),
          [](Arguments& a, Step& s) {
              s.kind = StepKind::ExpectCall;

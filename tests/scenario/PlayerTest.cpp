@@ -233,14 +233,16 @@ TEST_F(PlayerTest, AModalScreenPlaysTheFollowingLinesUntilItCloses) {
     const PlayResult result = Play(R"(
 open
 click sbtAuto
+expect screens 2
 type edtAuto "abc"
 expect text edtAuto "abc"
 expect focus edtAuto
 click btnFechar
 expect focus medCdEmpresa
+expect screens 1
 )");
     EXPECT_EQ(result.failed, 0) << Output().toStdString();
-    EXPECT_EQ(result.passed, 3);
+    EXPECT_EQ(result.passed, 5);
 }
 
 TEST_F(PlayerTest, AScenarioEndingInAModalScreenFails) {

@@ -179,6 +179,7 @@ TEST(StepParser, ReadsEveryLineKind) {
              s.arguments = QStringList{Q("01"), Q("2026-11-01")};
          },
          StepKind::ExpectCall},
+        {"expect screens 1", [](Step& s) { s.number = 1; }, StepKind::ExpectScreens},
         {"expect call getVdData", [](Step& s) { s.target = Q("getVdData"); }, StepKind::ExpectCall},
         {"trace calls on", [](Step& s) { s.flag = true; }, StepKind::TraceCalls},
         {"server up", [](Step& s) { s.flag = true; }, StepKind::Server},
@@ -263,9 +264,9 @@ TEST(StepParser, BadLinesSayWhatWasExpected) {
         {"server off", "server: expected up or down, found off"},
         {"trace calls", "trace calls: expected on or off"},
         {"expect", "expect: expected what to expect (call, count, current, enabled, field, focus, "
-                   "info, message, no, page, state, text)"},
+                   "info, message, no, page, screens, state, text)"},
         {"expect nothing", "expect: expected what to expect (call, count, current, enabled, field, "
-                           "focus, info, message, no, page, state, text), found nothing"},
+                           "focus, info, message, no, page, screens, state, text), found nothing"},
         {"expect message", "expect message: expected the message"},
         {"expect no box", "expect no: expected message or call, found box"},
         {"expect enabled sbtIncluir", "expect enabled: expected yes or no"},
