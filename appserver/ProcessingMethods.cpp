@@ -11,7 +11,6 @@
 #include "WriteOffMarks.h"
 #include "WriteOffs.h"
 #include "core/Error.h"
-#include "net/WireDateTime.h"
 
 namespace zeb::appserver {
 
@@ -63,13 +62,11 @@ RpcError wrongKind(int index, const QString& action, const QString& kind) {
             .arg(kind, action));
 }
 
-// The partial write-off date as the screens write it: "DD/MM/AAAA", with or
-// without time, or the wire form; empty for none.
+// The partial write-off date as the screens write a date as text:
+// "DD/MM/AAAA", with or without time; empty for none.
 QDateTime partialDate(const QString& text) {
     if (text.trimmed().isEmpty())
         return {};
-    if (const auto wire = net::WireDateTime::parse(text.trimmed()))
-        return *wire;
     for (const char* format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy"}) {
         const QDateTime parsed = QDateTime::fromString(text.trimmed(), QString::fromLatin1(format));
         if (parsed.isValid())
@@ -91,7 +88,7 @@ void updBem(CallContext& call) {
             throw wrongKind(4, action, describe(ArgKind::Integer));
         WriteOffMarks::recordTotal(*call.database, company, asset, call.args.date(3).date());
     } else if (action == QLatin1String("3")) {
-        if (!fourth.is_string())
+        if (!call.args.holds(3, ArgKind::Text))
             throw wrongKind(3, action, describe(ArgKind::Text));
         if (!call.args.holds(4, ArgKind::NumberRef))
             throw wrongKind(4, action, describe(ArgKind::NumberRef));
@@ -100,7 +97,7 @@ void updBem(CallContext& call) {
             partialDate(QString::fromStdString(fourth.get<std::string>())));
         call.args.setRef(4, kept);
     } else if (action == QLatin1String("2") || action == QLatin1String("4")) {
-        if (action == QLatin1String("2") && !fourth.is_string())
+        if (action == QLatin1String("2") && !call.args.holds(3, ArgKind::Text))
             throw wrongKind(3, action, describe(ArgKind::Text));
         if (action == QLatin1String("4") && !fourth.is_null() &&
             !call.args.holds(3, ArgKind::DateRef))

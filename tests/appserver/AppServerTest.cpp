@@ -1,15 +1,44 @@
 #include "AppServerTest.h"
 
 #include "database/Database.h"
+#include "database/SchemaUpgrade.h"
 
 #include <QDate>
 
+#include <map>
+
 namespace zeb::test {
 
+namespace {
+
+// One database per engine for the whole run: creating the schema is the slow
+// part on Firebird, so each test only empties it and loads the fixture again.
+class SharedDatabases : public ::testing::Environment {
+public:
+    static TemporaryDatabase& of(db::Engine engine) {
+        auto& slot = all()[engine];
+        if (!slot) {
+            slot = std::make_unique<TemporaryDatabase>(engine);
+            db::createOrUpgradeSchema(slot->database());
+        }
+        return *slot;
+    }
+    void TearDown() override { all().clear(); }
+
+private:
+    static std::map<db::Engine, std::unique_ptr<TemporaryDatabase>>& all() {
+        static std::map<db::Engine, std::unique_ptr<TemporaryDatabase>> databases;
+        return databases;
+    }
+};
+
+const auto* const sharedDatabases = ::testing::AddGlobalTestEnvironment(new SharedDatabases);
+
+} // namespace
+
 void AppServerTest::SetUp() {
-    EngineTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-        return;
+    ZEB_REQUIRE_ENGINE(engine());
+    temporary_ = &SharedDatabases::of(engine());
     FixtureData::load(database());
     server_ = std::make_unique<ServerProcess>(temporary().url(), temporary().password(),
                                               serverSettings());
@@ -17,9 +46,10 @@ void AppServerTest::SetUp() {
 }
 
 void AppServerTest::TearDown() {
+    if (server_ && qEnvironmentVariableIsSet("ZEB_TEST_SHOW_LOG"))
+        fprintf(stderr, "%s", server_->log().toUtf8().constData());
     client_.reset();
     server_.reset();
-    EngineTest::TearDown();
 }
 
 std::unique_ptr<net::RpcClient> AppServerTest::login(const QString& operatorCode) {

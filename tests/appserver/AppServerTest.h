@@ -5,6 +5,7 @@
 #include "ServerProcess.h"
 #include "net/RpcClient.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryDatabase.h"
 
 #include <QSqlQuery>
 
@@ -12,10 +13,15 @@
 
 namespace zeb::test {
 
-// A server process on a fresh fixture database of each engine, and a client
-// logged in as Ana. Helpers build operations through the server itself.
-class AppServerTest : public EngineTest {
+// A server process on the fixture database of each engine, loaded afresh for
+// every test, and a client logged in as Ana. Helpers build operations through
+// the server itself.
+class AppServerTest : public ::testing::TestWithParam<db::Engine> {
 protected:
+    db::Engine engine() const { return GetParam(); }
+    db::Database& database() { return temporary_->database(); }
+    TemporaryDatabase& temporary() { return *temporary_; }
+
     void SetUp() override;
     void TearDown() override;
     // Environment settings for the server process ("ZEB_SERVER_…=value").
@@ -52,6 +58,7 @@ protected:
     json itemDelta(const std::string& number, const std::map<std::string, json>& values);
 
 private:
+    TemporaryDatabase* temporary_ = nullptr;
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<net::RpcClient> client_;
 };

@@ -3,7 +3,7 @@
 #include "database/Database.h"
 #include "database/PasswordHash.h"
 #include "database/RowInserter.h"
-#include "database/SchemaUpgrade.h"
+#include "database/Schema.h"
 #include "database/Transaction.h"
 
 #include <QVariantList>
@@ -28,8 +28,11 @@ QVariant none() {
 } // namespace
 
 void FixtureData::load(db::Database& database) {
-    db::createOrUpgradeSchema(database);
     db::Transaction transaction(database);
+    const QList<db::Table>& tables = db::Schema::tables();
+    for (auto table = tables.crbegin(); table != tables.crend(); ++table)
+        if (table->name != QLatin1String("SCHEMAVERSION"))
+            database.execute(QStringLiteral("DELETE FROM ") + table->name);
     const db::PasswordHash hash = db::PasswordHash::make(password, 1000);
     insert(database, "EMPRESA", {"CDEMPRESA", "NMEMPRESA"},
            {{"01", "Empresa Um"}, {"02", "Empresa Dois"}});

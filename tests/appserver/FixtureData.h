@@ -22,6 +22,7 @@ struct FixtureData {
     static inline const QDate periodStart{2026, 12, 1};
     static inline const QDate periodEnd{2026, 12, 31};
 
+    // Empties every table of the schema (which must exist) and loads the fixture.
     static void load(db::Database& database);
 };
 
