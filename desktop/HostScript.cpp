@@ -14,6 +14,8 @@
 #include "ui/TabSheet.h"
 
 #include <QFile>
+#include <QPixmap>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -172,7 +174,12 @@ void HostScript::Execute(const Step& step) {
             throw Error(QStringLiteral("'%1' não é um item de menu.").arg(step.arguments[0]));
         item->Action()->trigger();
     } else if (command == QLatin1String("shot")) {
-        if (!window_->grab().save(step.arguments[0]))
+        // The whole screen, so that dialogs over the host show too.
+        QScreen* screen = window_->screen();
+        QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
+        if (picture.isNull())
+            picture = window_->grab();
+        if (!picture.save(step.arguments[0]))
             throw Error(QStringLiteral("A imagem %1 não pôde ser gravada.").arg(step.arguments[0]));
     } else if (command == QLatin1String("quit")) {
         Finish(QString());

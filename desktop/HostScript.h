@@ -28,7 +28,7 @@ class Renderer;
 //   cell GRID ROW COLUMN a grid cell (0-based)
 //   menu NAME            a menu item of the active screen
 //   wait MILLISECONDS
-//   shot FILE            the host window into a PNG file
+//   shot FILE            the screen (else the host window) into a PNG file
 //   quit                 closes the host
 // Blank lines and lines starting with "#" are skipped. Steps run from the
 // event loop, so a step may open a modal dialog that later steps answer.

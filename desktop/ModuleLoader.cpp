@@ -38,8 +38,9 @@ void ModuleLoader::Load() {
         throw Error(QStringLiteral("O pacote %1 não foi encontrado (procurado em: %2).")
                         .arg(kLibraryName, candidates.join(QStringLiteral(", "))));
     library_.setFileName(path);
-    // The package binds to the host's copies of the shared layers.
-    library_.setLoadHints(QLibrary::ExportExternalSymbolsHint);
+    // Every symbol is bound now, so that a package built against other layers
+    // fails here with a message instead of stopping the host at its first call.
+    library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library_.load())
         throw Error(QStringLiteral("O pacote %1 não pôde ser carregado: %2")
                         .arg(path, library_.errorString()));

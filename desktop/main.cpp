@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
     ModuleLoader loader(Settings::instance().value(QStringLiteral("host/module")));
     window.SetOpenDisposal([&loader] { loader.IniProc(); });
 
+    // Without a window manager (Xvfb) maximising does nothing: take the screen.
+    if (const QScreen* screen = QApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     if (!LogIn(options, window))
         return 1;
