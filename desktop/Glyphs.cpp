@@ -42,8 +42,22 @@ struct NamedDraw {
     Draw draw;
 };
 
-const std::array<NamedDraw, 17>& Table() {
-    static const std::array<NamedDraw, 17> table{{
+void Letters(QPainter& p, const QString& text, const QColor& color, int pixels) {
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+}
+
+void Slash(QPainter& p) {
+    p.setPen(QPen(kRed, 2));
+    p.drawLine(3, 13, 13, 3);
+}
+
+const std::array<NamedDraw, 22>& Table() {
+    static const std::array<NamedDraw, 22> table{{
         {"first",
          [](QPainter& p) {
              Bar(p, 3);
@@ -154,18 +168,30 @@ const std::array<NamedDraw, 17>& Table() {
     return table;
 }
 
-// Words of component names, in the screens' language, and the picture each means.
-struct Word {
-    const char* word;
+// The glyph names of the screens' designs and the picture each gets.
+struct Alias {
     const char* glyph;
+    const char* picture;
 };
 
-constexpr std::array<Word, 20> kWords{{
-    {"Inclu", "insert"},     {"Alter", "edit"},      {"Exclu", "delete"}, {"Procurar", "lookup"},
-    {"Pesq", "lookup"},      {"Verific", "refresh"}, {"Confirm", "post"}, {"Cancela", "cancel"},
-    {"Imprim", "print"},     {"Ajuda", "help"},      {"Fechar", "close"}, {"Processar", "process"},
-    {"CarregaCtbl", "post"}, {"CadAut", "insert"},   {"btn", "lookup"},   {"btp", "lookup"},
-    {"Btn", "lookup"},       {"Ordenar", "first"},   {"Sair", "close"},   {"Primeiro", "first"},
+constexpr std::array<Alias, 17> kAliases{{
+    {"incluir", "insert"},
+    {"alterar", "edit"},
+    {"excluir", "delete"},
+    {"procurar", "lookup"},
+    {"pesquisar", "lookup"},
+    {"verificar", "refresh"},
+    {"confirmar", "post"},
+    {"cancelar", "cancel"},
+    {"ordenar", "sort"},
+    {"imprimir", "print"},
+    {"ajuda", "help"},
+    {"fechar", "close"},
+    {"processar", "process"},
+    {"cancelada", "undo"},
+    {"carregactbl", "account"},
+    {"cancelaconta", "unaccount"},
+    {"cadaut", "autoload"},
 }};
 
 } // namespace
@@ -184,17 +210,12 @@ QIcon Glyphs::Icon(const QString& name) {
     return {};
 }
 
-QIcon Glyphs::ForButton(const QString& glyph, const QString& componentName) {
-    if (!glyph.isEmpty()) {
-        const QIcon icon = Icon(glyph);
-        if (!icon.isNull())
-            return icon;
+QIcon Glyphs::ForButton(const QString& glyph) {
+    for (const Alias& alias : kAliases) {
+        if (glyph.compare(QLatin1String(alias.glyph), Qt::CaseInsensitive) == 0)
+            return Icon(QLatin1String(alias.picture));
     }
-    for (const Word& word : kWords) {
-        if (componentName.contains(QLatin1String(word.word)))
-            return Icon(QLatin1String(word.glyph));
-    }
-    return {};
+    return Icon(glyph);
 }
 
 } // namespace zeb::desktop

@@ -10,9 +10,9 @@ namespace zeb::desktop {
 class Glyphs {
 public:
     static QIcon Icon(const QString& name);
-    // The picture for a button by its glyph name, else by the words of its
-    // component name ("sbtIncluir" → insert), else null.
-    static QIcon ForButton(const QString& glyph, const QString& componentName);
+    // The picture for a button's glyph name, the designs' ("incluir",
+    // "pesquisar", …) or one of ours; null when unknown.
+    static QIcon ForButton(const QString& glyph);
 };
 
 } // namespace zeb::desktop

@@ -44,7 +44,9 @@ void SpeedButtonView::Sync(ui::Property property) {
 
 void SpeedButtonView::ApplyGlyph() {
     button_->setAutoRaise(speed_.Flat());
-    const QIcon icon = Glyphs::ForButton(speed_.Glyph(), speed_.Name());
+    QIcon icon = Glyphs::ForButton(speed_.Glyph());
+    if (icon.isNull() && speed_.Kind() == ui::ComponentKind::LookupButton)
+        icon = Glyphs::Icon(QStringLiteral("lookup"));
     button_->setIcon(icon);
     ApplyCaption();
 }
