@@ -152,8 +152,13 @@ void DeltaSaver::remove(const DeltaRow& row) {
     const std::optional<QSqlRecord> current = store_.find(key);
     if (!current)
         throw Error(kDeleted);
-    if (row.has(stamps_.updatedAt))
-        requireUnchanged(*current, row, {stamps_.updatedAt});
+    // A delete has no changed fields; whatever the client can write must still
+    // be as it was read.
+    QStringList read;
+    for (const QString& column : writable_ + QStringList{stamps_.updatedAt})
+        if (row.has(column))
+            read << column;
+    requireUnchanged(*current, row, read);
     checkDelete(*current);
     removeDependents(*current);
     store_.remove(key);

@@ -22,7 +22,7 @@ struct SaveStamps {
 // order inside the call's transaction; any refusal throws, so the whole delta
 // is applied or nothing. A modified or deleted row must still be as the client
 // read it: found by its original key, with the original values of the fields
-// the client changed (and, for a delete, the original update time).
+// the client changed (for a delete, of every field the client writes).
 class DeltaSaver {
 public:
     DeltaSaver(CallContext& call, QString table, QStringList key, QStringList writable,
