@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace zeb::desktop {
 
@@ -56,8 +57,8 @@ void Slash(QPainter& p) {
     p.drawLine(3, 13, 13, 3);
 }
 
-const std::array<NamedDraw, 22>& Table() {
-    static const std::array<NamedDraw, 22> table{{
+const std::vector<NamedDraw>& Table() {
+    static const std::vector<NamedDraw> table{
         {"first",
          [](QPainter& p) {
              Bar(p, 3);
@@ -164,7 +165,38 @@ const std::array<NamedDraw, 22>& Table() {
              path.closeSubpath();
              p.fillPath(path, kGreen);
          }},
-    }};
+        {"undo",
+         [](QPainter& p) {
+             p.setPen(QPen(kRed, 2));
+             p.drawArc(QRect(4, 4, 9, 9), 90 * 16, -240 * 16);
+             QPainterPath head;
+             head.moveTo(2, 5);
+             head.lineTo(7, 1);
+             head.lineTo(7, 9);
+             head.closeSubpath();
+             p.fillPath(head, kRed);
+         }},
+        {"account",
+         [](QPainter& p) {
+             Letters(p, QStringLiteral("Σ"), kBlue, 15);
+         }},
+        {"unaccount",
+         [](QPainter& p) {
+             Letters(p, QStringLiteral("Σ"), kBlue, 15);
+             Slash(p);
+         }},
+        {"sort",
+         [](QPainter& p) {
+             Letters(p, QStringLiteral("AZ"), kInk, 8);
+         }},
+        {"autoload",
+         [](QPainter& p) {
+             for (int y : {3, 7, 11})
+                 p.fillRect(QRect(2, y, 8, 2), kInk);
+             p.fillRect(QRect(11, 6, 2, 8), kGreen);
+             p.fillRect(QRect(8, 9, 8, 2), kGreen);
+         }},
+    };
     return table;
 }
 
