@@ -410,8 +410,15 @@ public:
 private:
     // The event bindings of every subsystem; run first in FormCreate.
     void BindEvents();
+    // Each subsystem's bindings, defined in its folder.
     void BindShellEvents();
+    void BindHeaderEvents();
+    void BindStateEvents();
     void BindItemEvents();
+    void BindFiscalEvents();
+    void BindSpecEvents();
+    void BindAccountingEvents();
+    void BindProcessingEvents();
     void FindComponents();
     void FindData();
 

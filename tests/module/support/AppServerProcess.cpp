@@ -102,6 +102,13 @@ void AppServerProcess::Stop() {
     }
 }
 
+void AppServerProcess::Kill() {
+    if (!Running())
+        return;
+    process_->kill();
+    process_->waitForFinished(5000);
+}
+
 void AppServerProcess::Restart() {
     Stop();
     Listen(port_);

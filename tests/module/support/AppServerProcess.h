@@ -32,8 +32,10 @@ public:
     // What the server logged (its standard error).
     QString LogPath() const;
 
-    // Ends the process; the port is free again.
+    // Ends the process as SIGTERM does; the port is free again.
     void Stop();
+    // Ends it at once, as a crash does.
+    void Kill();
     // Starts it again on the same port and database (its sessions are gone).
     void Restart();
 
