@@ -86,6 +86,10 @@ struct BadDesign {
     QString message;
 };
 
+void PrintTo(const BadDesign& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class DataDesignRefuses : public testing::TestWithParam<BadDesign> {};
 
 TEST_P(DataDesignRefuses, NamingWhereTheFaultIs) {

@@ -99,6 +99,10 @@ struct Opening {
     QDate start;
 };
 
+void PrintTo(const Opening& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class ReopenedScreen : public PackageEntry, public testing::WithParamInterface<Opening> {};
 
 // Each creation connects anew and recomputes the period from the day.

@@ -143,6 +143,10 @@ struct BadCall {
     const char* message;
 };
 
+void PrintTo(const BadCall& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class RemoteMethodRefuses : public testing::TestWithParam<BadCall> {};
 
 QString text;
