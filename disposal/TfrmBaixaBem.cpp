@@ -49,6 +49,7 @@ TfrmBaixaBem::~TfrmBaixaBem() {
 
 void TfrmBaixaBem::BindEvents() {
     BindShellEvents();
+    BindStateEvents();
     BindItemEvents();
 }
 

@@ -276,14 +276,24 @@ public:
     void panOperEnter(Component& sender);
     void panOperExit(Component& sender);
 
-    // ---- Command enabling, pages, menus and modes (disposal/state/). The
-    // overrides of the inherited commands (sbtIncluirClick, sbtAlterarClick,
-    // sbtVerificarClick, dbgPadraoKeyPress, dtsPadraoStateChange) are
-    // declared here when they are written, since an override needs its body.
+    // ---- Command enabling, pages, menus and modes (disposal/state/).
+    // Recomputes every command, page, menu item and input area from the
+    // datasets; called after every change of state or current row.
     void HabilitaBotao();
+    // The direct children of container, except display-only edits (button
+    // face colour) and controls tagged 99.
     void SetChildEnabledNovo(Component& container, bool enabled);
+    // Shows the page and focuses the control a new or edited row starts in.
     void InsertEditDtsPadrao();
     void pgcPadraoChange(Component& sender);
+    // Prepare the page (InsertEditDtsPadrao), then the base command.
+    void sbtIncluirClick(Component& sender) override;
+    void sbtAlterarClick(Component& sender) override;
+    // Reloads the current dataset; replaces the base command.
+    void sbtVerificarClick(Component& sender) override;
+    // After the base keys: only digits and backspace reach the list.
+    void dbgPadraoKeyPress(Component& sender, QChar& key) override;
+    void dtsPadraoStateChange(zeb::data::DataSource& sender) override;
     void mnuMenuChange(zeb::ui::MainMenu& sender, zeb::ui::MenuItem* item, bool rebuild);
     void mnuFolhaDadosClick(Component& sender);
     void mnuFormularioClick(Component& sender);
