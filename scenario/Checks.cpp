@@ -10,14 +10,29 @@
 #include "ui/PageControl.h"
 #include "ui/TabSheet.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace zeb::scenario {
 
 namespace {
 
-QString Quoted(const QString& text) {
-    return QStringLiteral("\"%1\"").arg(text);
+bool Matches(const Step& step, const QString& seen) {
+    if (!step.like)
+        return seen == step.text;
+    QStringList parts = step.text.split(u'*');
+    for (QString& part : parts)
+        part = QRegularExpression::escape(part);
+    const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
+        QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(seen).hasMatch();
+}
+
+std::optional<QString> CompareText(const Step& step, const QString& seen) {
+    if (Matches(step, seen))
+        return std::nullopt;
+    return QStringLiteral("saw \"%1\"").arg(seen);
 }
 
 std::optional<QString> Compare(const QString& expected, const QString& seen) {
@@ -50,7 +65,7 @@ std::optional<QString> Checks::Evaluate(const Step& step) {
     case StepKind::ExpectEnabled:
         return Compare(YesNo(step.flag), YesNo(screens_.Find(step.target).Enabled()));
     case StepKind::ExpectText:
-        return Compare(Quoted(step.text), Quoted(Screens::Text(screens_.Find(step.target))));
+        return CompareText(step, Screens::Text(screens_.Find(step.target)));
     case StepKind::ExpectFocus:
         return Focus(step);
     case StepKind::ExpectPage:
@@ -92,7 +107,7 @@ std::optional<QString> Checks::Box(const Step& step) {
     const std::optional<scenario::Box> box = dialogs_.TakeBox();
     if (!box)
         return QStringLiteral("saw no box");
-    if (box->kind != kind || box->text != step.text)
+    if (box->kind != kind || !Matches(step, box->text))
         return QStringLiteral("saw %1").arg(box->Describe());
     return std::nullopt;
 }
@@ -148,7 +163,7 @@ std::optional<QString> Checks::FieldText(const Step& step) {
         throw StepFailure(QStringLiteral("%1 has no field %2").arg(dataSet.Name(), step.name));
     if (dataSet.IsEmpty() && dataSet.State() != data::DataSetState::Insert)
         return QStringLiteral("saw no current row");
-    return Compare(Quoted(step.text), Quoted(field->DisplayText()));
+    return CompareText(step, field->DisplayText());
 }
 
 void Checks::RequireTracing() const {

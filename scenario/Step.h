@@ -63,6 +63,7 @@ struct Step {
     QString target;    // control, grid, page control, dataset ("" for none), method
     QString name;      // field, tab sheet, pick field
     QString text;      // the quoted text; the operator code
+    bool like = false; // the expected text is a pattern: "*" stands for any run of characters
     int number = 0;    // grid row, pick row, record count
     bool flag = false; // yes/on/up
     KeyStroke key = QChar();

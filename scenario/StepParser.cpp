@@ -40,6 +40,15 @@ public:
 
     Token Pair() { return tokens_[pos_++]; }
 
+    // An expected text, given as it is or after "like" as a pattern.
+    void ExpectedText(Step& step, const QString& what) {
+        const Token* next = Peek();
+        step.like = next && next->kind == Token::Kind::Word && next->text == QLatin1String("like");
+        if (step.like)
+            ++pos_;
+        step.text = Text(what);
+    }
+
     int Number(const QString& what, int minimum) {
         const QString word = Name(what);
         bool ok = false;
@@ -203,12 +212,12 @@ const QHash<QString, Reader>& ExpectReaders() {
         {QStringLiteral("message"),
          [](Arguments& a, Step& s) {
              s.kind = StepKind::ExpectMessage;
-             s.text = a.Text(QStringLiteral("the message"));
+             a.ExpectedText(s, QStringLiteral("the message"));
          }},
         {QStringLiteral("info"),
          [](Arguments& a, Step& s) {
              s.kind = StepKind::ExpectInfo;
-             s.text = a.Text(QStringLiteral("the message"));
+             a.ExpectedText(s, QStringLiteral("the message"));
          }},
         {QStringLiteral("no"),
          [](Arguments& a, Step& s) {
@@ -225,7 +234,7 @@ const QHash<QString, Reader>& ExpectReaders() {
          [](Arguments& a, Step& s) {
              s.kind = StepKind::ExpectText;
              s.target = a.Name(QStringLiteral("a control name"));
-             s.text = a.Text(QStringLiteral("the text"));
+             a.ExpectedText(s, QStringLiteral("the text"));
          }},
         {QStringLiteral("focus"),
          [](Arguments& a, Step& s) {
@@ -261,7 +270,7 @@ const QHash<QString, Reader>& ExpectReaders() {
              s.kind = StepKind::ExpectField;
              s.target = a.Name(QStringLiteral("a dataset name"));
              s.name = a.Name(QStringLiteral("a field name"));
-             s.text = a.Text(QStringLiteral("the field's text"));
+             a.ExpectedText(s, QStringLiteral("the field's text"));
          }},
         {QStringLiteral("screens"),
          [](Arguments& a, Step& s) {

@@ -74,6 +74,8 @@ expect enabled sbtProcessar yes
 expect count cdsItens 2
 expect state cdsItens browse
 expect field cdsItens QTDE "1"
+expect field cdsEmpresa NMEMPRESA like "Ma*"
+expect text depDtInicial like "*/11/2026"
 expect current none
 grid dbgItens row 2
 expect field cdsItens CDBEM "000002"
@@ -87,7 +89,7 @@ expect field cdsItens CDBEM "02"
 expect no message
 )");
     EXPECT_EQ(result.failed, 0) << Output().toStdString();
-    EXPECT_EQ(result.passed, 15);
+    EXPECT_EQ(result.passed, 17);
 }
 
 TEST_F(PlayerTest, BoxesAreTakenInOrderWithTheirKind) {
@@ -132,6 +134,30 @@ TEST_F(PlayerTest, AFailedCheckSaysWhatItSawAndPlayGoesOn) {
         EXPECT_EQ(result.failures.front(),
                   QStringLiteral("t.zeb:2: %1: %2")
                       .arg(QString::fromUtf8(c.check), QString::fromUtf8(c.saw)));
+    }
+}
+
+TEST_F(PlayerTest, LikeTextsAreMatchedWithStarsForAnyRun) {
+    const struct {
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"Empresa*", true},
+        {"*cadastrada.", true},
+        {"Empresa * cadastrada.", true},
+        {"*", true},
+        {"Empresa", false},
+        {"*não", false},
+        {"Empresa não cadastrada.", true},
+        {"Empresa (não) cadastrada.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const std::string text =
+            std::string("open\ntype medCdEmpresa \"99\"\nfocus depDtInicial\n") +
+            "expect message like \"" + c.pattern + "\"\n";
+        const PlayResult result = Play(text.c_str());
+        EXPECT_EQ(result.passed, c.matches ? 1 : 0) << Output().toStdString();
     }
 }
 

@@ -18,7 +18,8 @@ void PrintTo(const Step& step, std::ostream* out) {
          << (std::holds_alternative<QChar>(step.key) ? std::get<QChar>(step.key).unicode()
                                                      : -1 - int(std::get<ui::Key>(step.key)))
          << ", state " << int(step.state) << ", date " << step.date.toString().toStdString()
-         << ", arguments [" << step.arguments.join(", ").toStdString() << "]}";
+         << ", arguments [" << step.arguments.join(", ").toStdString() << "], like " << step.like
+         << "}";
 }
 
 } // namespace zeb::scenario
@@ -127,6 +128,20 @@ TEST(StepParser, ReadsEveryLineKind) {
         {"operator 000000000002", [](Step& s) { s.text = Q("000000000002"); }, StepKind::Operator},
         {R"(expect message "Empresa não cadastrada.")",
          [](Step& s) { s.text = Q("Empresa não cadastrada."); }, StepKind::ExpectMessage},
+        {R"(expect message like "Não foi possível conectar *")",
+         [](Step& s) {
+             s.text = Q("Não foi possível conectar *");
+             s.like = true;
+         },
+         StepKind::ExpectMessage},
+        {R"(expect field cdsCapaOperaBem DTINCCAPAOPER like "01/12/2026 *")",
+         [](Step& s) {
+             s.target = Q("cdsCapaOperaBem");
+             s.name = Q("DTINCCAPAOPER");
+             s.text = Q("01/12/2026 *");
+             s.like = true;
+         },
+         StepKind::ExpectField},
         {R"(expect info "Baixa do Bem realizada com sucesso.")",
          [](Step& s) { s.text = Q("Baixa do Bem realizada com sucesso."); }, StepKind::ExpectInfo},
         {"expect no message", nullptr, StepKind::ExpectNoMessage},
@@ -268,6 +283,8 @@ TEST(StepParser, BadLinesSayWhatWasExpected) {
         {"expect nothing", "expect: expected what to expect (call, count, current, enabled, field, "
                            "focus, info, message, no, page, screens, state, text), found nothing"},
         {"expect message", "expect message: expected the message"},
+        {"expect message like", "expect message: expected the message"},
+        {"expect text edt like x", "expect text: expected the text in double quotes, found x"},
         {"expect no box", "expect no: expected message or call, found box"},
         {"expect enabled sbtIncluir", "expect enabled: expected yes or no"},
         {"expect enabled sbtIncluir true", "expect enabled: expected yes or no, found true"},
