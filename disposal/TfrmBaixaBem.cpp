@@ -49,6 +49,7 @@ TfrmBaixaBem::~TfrmBaixaBem() {
 
 void TfrmBaixaBem::BindEvents() {
     BindShellEvents();
+    BindHeaderEvents();
     BindStateEvents();
     BindItemEvents();
 }
