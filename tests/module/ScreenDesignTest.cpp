@@ -2,8 +2,6 @@
 
 #include "autoload/TfrmCadAuto.h"
 #include "disposal/TfrmBaixaBem.h"
-#include "module/Cli_zeb00500.h"
-#include "module/IniProc.h"
 
 #include "framework/TBtnPesquisa.h"
 #include "framework/TDBDateEditPlus.h"
@@ -107,12 +105,21 @@ void CheckAll(const zeb::ui::Form& form, const std::vector<Expected>& table) {
 
 const char* const kWeekdays = "Domingo Segunda Terça Quarta Quinta Sexta Sábado";
 
-class ScreenDesign : public zeb::test::ModuleTest {};
+// The screens as their designs build them: constructed but not yet created,
+// so no handler of theirs has run.
+class ScreenDesign : public zeb::test::ModuleTest {
+protected:
+    const TfrmBaixaBem& Disposal() {
+        disposal_ = std::make_unique<TfrmBaixaBem>(*application);
+        return *disposal_;
+    }
+
+    std::unique_ptr<TfrmBaixaBem> disposal_;
+};
 
 TEST_F(ScreenDesign, DisposalScreenControls) {
-    IniProc();
     CheckAll(
-        *Cli_zeb00500::frmBaixaBem,
+        Disposal(),
         {
             // Toolbar.
             {"sbtCadAut", "Left", "172"},
@@ -312,8 +319,7 @@ struct Columns {
 };
 
 TEST_F(ScreenDesign, DisposalScreenGrids) {
-    IniProc();
-    const TfrmBaixaBem& screen = *Cli_zeb00500::frmBaixaBem;
+    const TfrmBaixaBem& screen = Disposal();
     const std::vector<Columns> grids = {
         {"dbgPadrao", "IDSITCAPAOPER:70 DTCAPAOPEBEM:83 NRSEQCAPAOPEBEM:72 NMTIPOOPERBEM:153 "
                       "IDIDENTCAPAOPER:90 DTINCCAPAOPER:117 NMOPEINCCAPA:155 DTATUCAPAOPER:127 "
@@ -360,8 +366,7 @@ TEST_F(ScreenDesign, DisposalScreenGrids) {
 }
 
 TEST_F(ScreenDesign, NavigatorsFollowTheirDataSources) {
-    IniProc();
-    const TfrmBaixaBem& screen = *Cli_zeb00500::frmBaixaBem;
+    const TfrmBaixaBem& screen = Disposal();
     EXPECT_EQ(screen.dbnPadrao->DataSource(), screen.dtsCapaOperaBem);
     EXPECT_EQ(screen.dbtNmTipoOper->DataField(), "NMTIPOOPERBEM");
     EXPECT_EQ(screen.dbnItCapa->DataSource(), screen.dtsItCapaOperaBem);
@@ -374,8 +379,7 @@ TEST_F(ScreenDesign, NavigatorsFollowTheirDataSources) {
 // Display-only edits keep the button-face colour, every input edit has the
 // info-background colour: the rule by which panels open and close their controls.
 TEST_F(ScreenDesign, InputAndDisplayColours) {
-    IniProc();
-    const TfrmBaixaBem& screen = *Cli_zeb00500::frmBaixaBem;
+    const TfrmBaixaBem& screen = Disposal();
     for (const Component* panel : {static_cast<const Component*>(screen.panEmpresa),
                                    static_cast<const Component*>(screen.panOper),
                                    static_cast<const Component*>(screen.gpbNotaFiscal),
@@ -391,7 +395,7 @@ TEST_F(ScreenDesign, InputAndDisplayColours) {
 }
 
 TEST_F(ScreenDesign, LoadingScreenControls) {
-    TfrmCadAuto& screen = application->CreateForm<TfrmCadAuto>();
+    const TfrmCadAuto screen(*application);
     EXPECT_EQ(screen.Width(), 349);
     EXPECT_EQ(screen.Height(), 166);
     // The button bar stands at the right from x = 294.
@@ -431,7 +435,6 @@ TEST_F(ScreenDesign, LoadingScreenControls) {
     EXPECT_EQ(screen.btpCentCusto->DataSource(), screen.dtsCentCusto);
     EXPECT_EQ(screen.btpGrupo->DataSource(), screen.dtsPesqGrupo);
     EXPECT_EQ(screen.btpBem->DataSource(), screen.dtsBemAtivo);
-    screen.Close();
 }
 
 } // namespace
