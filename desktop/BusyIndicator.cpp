@@ -1,6 +1,7 @@
 #include "BusyIndicator.h"
 
 #include "HostTexts.h"
+#include "WindowActivation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,7 +47,8 @@ QString BusyIndicator::Text() const {
 }
 
 void BusyIndicator::Start(int kind, QWidget* over) {
-    ++depth_;
+    if (depth_++ == 0)
+        over_ = over;
     label_->setText(TextForKind(kind));
     Place(over);
     show();
@@ -58,8 +60,10 @@ void BusyIndicator::Start(int kind, QWidget* over) {
 void BusyIndicator::Stop() {
     if (depth_ == 0)
         return;
-    if (--depth_ == 0)
-        hide();
+    if (--depth_ > 0)
+        return;
+    hide();
+    RestoreActivation(over_);
 }
 
 void BusyIndicator::Place(QWidget* over) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -30,6 +31,7 @@ private:
     QLabel* label_;
     QProgressBar* bar_;
     int depth_ = 0;
+    QPointer<QWidget> over_;
 };
 
 } // namespace zeb::desktop

@@ -70,8 +70,9 @@ void ControlView::LayoutChildren() {
     for (ControlView* child : placed) {
         const ui::Component& c = child->Model();
         const bool aligned = c.Visible() && c.Align() != ui::Align::None;
-        items.push_back({aligned ? c.Align() : ui::Align::None,
-                         QRect(c.Left(), c.Top(), c.Width(), c.Height())});
+        items.push_back(
+            {aligned ? c.Align() : ui::Align::None,
+             QRect(QPoint(c.Left(), c.Top()), child->PlacedSize(QSize(c.Width(), c.Height())))});
     }
     const std::vector<QRect> rects = AlignLayout(ClientRect(), items);
     for (std::size_t i = 0; i < placed.size(); ++i)

@@ -3,6 +3,7 @@
 #include "ui/Property.h"
 
 #include <QRect>
+#include <QSize>
 
 #include <QObject>
 
@@ -48,6 +49,8 @@ public:
     virtual void RemoveChild(ControlView& child);
     // Places the children's widgets (aligned ones by the platform's rule).
     virtual void LayoutChildren();
+    // The size the control takes for its design size (a label fits its text).
+    virtual QSize PlacedSize(QSize design) const { return design; }
     // The widget that holds the keyboard focus while the control has it.
     virtual QWidget* FocusWidget() const { return Widget(); }
 

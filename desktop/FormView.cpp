@@ -5,6 +5,7 @@
 #include "MenuView.h"
 #include "Palette.h"
 #include "Renderer.h"
+#include "WindowActivation.h"
 
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -269,6 +270,7 @@ void FormView::ExecModal() {
             dialog.exec();
     }
     dialog_ = nullptr;
+    RestoreActivation(parent);
     layout->removeWidget(frame_);
     frame_->hide();
     frame_->setParent(nullptr);

@@ -185,6 +185,19 @@ const std::vector<NamedDraw>& Table() {
              Letters(p, QStringLiteral("Σ"), kBlue, 15);
              Slash(p);
          }},
+        {"application",
+         [](QPainter& p) {
+             p.setBrush(kBlue);
+             p.setPen(Qt::NoPen);
+             p.drawRoundedRect(QRect(1, 1, 14, 14), 3, 3);
+             QPainterPath arrow;
+             arrow.moveTo(4, 7);
+             arrow.lineTo(12, 7);
+             arrow.lineTo(8, 12);
+             arrow.closeSubpath();
+             p.fillPath(arrow, Qt::white);
+             p.fillRect(QRect(7, 3, 2, 4), Qt::white);
+         }},
         {"sort",
          [](QPainter& p) {
              Letters(p, QStringLiteral("AZ"), kInk, 8);

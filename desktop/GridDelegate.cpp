@@ -11,6 +11,13 @@
 
 namespace zeb::desktop {
 
+namespace {
+
+// Where the grid's default drawing writes a cell's text.
+constexpr int kDefaultOffset = 2;
+
+} // namespace
+
 GridDelegate::GridDelegate(GridView& view)
     : view_(view) {}
 
@@ -37,9 +44,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         for (const CellPicture::Writing& writing : picture.writings) {
             painter->setFont(ToQFont(writing.font, base));
             painter->setPen(ToQColor(writing.font.color));
+            const bool right = picture.numeric && writing.offset.x() == kDefaultOffset;
             const QRect text(cell.left() + writing.offset.x(), cell.top(),
-                             cell.width() - writing.offset.x(), cell.height());
-            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, writing.text);
+                             cell.width() - 2 * writing.offset.x(), cell.height());
+            painter->drawText(text, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                              writing.text);
         }
     }
     if (picture.ellipsis || picture.dropDown) {

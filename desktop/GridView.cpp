@@ -5,6 +5,7 @@
 #include "Palette.h"
 
 #include "dataset/ClientDataSet.h"
+#include "dataset/Field.h"
 #include "ui/DBGrid.h"
 
 #include <QHeaderView>
@@ -83,6 +84,9 @@ CellPicture GridView::Picture(int row, int column) const {
         // A draw event that fails leaves the cell empty rather than the
         // whole paint broken.
     }
+    if (const data::Field* field = grid_.ColumnAt(column).Field())
+        picture.numeric = field->DataType() == data::FieldType::Float ||
+                          field->DataType() == data::FieldType::Integer;
     if (row == grid_.Row() && column == grid_.SelectedIndex() && grid_.Focused()) {
         picture.editor = grid_.EditorActive();
         picture.editorText = grid_.EditorText();

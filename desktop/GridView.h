@@ -35,6 +35,8 @@ struct CellPicture {
     QString editorText;
     bool ellipsis = false;
     bool dropDown = false;
+    // A number: the default writing goes to the right, as on the platform.
+    bool numeric = false;
 
     QString Text() const {
         return editor ? editorText : writings.empty() ? QString() : writings.back().text;

@@ -21,11 +21,28 @@ QWidget* LabelView::Widget() const {
     return label_;
 }
 
+QSize LabelView::PlacedSize(QSize design) const {
+    const QSize text = label_->sizeHint();
+    if (Model().Kind() == ui::ComponentKind::Label)
+        return design.expandedTo(text);
+    return QSize(design.width() > 0 ? design.width() : text.width(),
+                 design.height() > 0 ? design.height() : text.height());
+}
+
 void LabelView::ApplyCaption() {
     // A field's text is shown as it is; a label's "&" marks a letter.
     const QString& caption = Model().Caption();
     label_->setText(Model().Kind() == ui::ComponentKind::Label ? WithoutAccelerator(caption)
                                                                : caption);
+    if (ParentView())
+        ParentView()->LayoutChildren();
+}
+
+// A bold caption is wider.
+void LabelView::ApplyColors() {
+    ControlView::ApplyColors();
+    if (ParentView())
+        ParentView()->LayoutChildren();
 }
 
 } // namespace zeb::desktop

@@ -14,9 +14,13 @@ public:
 
     QWidget* Widget() const override;
     QLabel* Label() const { return label_; }
+    // Labels size themselves to their caption, as on the platform; a field
+    // label keeps a size it was given.
+    QSize PlacedSize(QSize design) const override;
 
 protected:
     void ApplyCaption() override;
+    void ApplyColors() override;
 
 private:
     QLabel* label_;

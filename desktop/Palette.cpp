@@ -48,7 +48,8 @@ QPalette ClassicPalette() {
 }
 
 QFont DesignFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // Condensed: the designs' widths were made for a narrow 8-point face.
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(11);
     return font;
 }

@@ -4,6 +4,7 @@
 #include "DataSetSnapshot.h"
 #include "HostTexts.h"
 #include "PickListDialog.h"
+#include "WindowActivation.h"
 
 #include "core/Error.h"
 #include "dataset/ClientDataSet.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace zeb::desktop {
@@ -19,13 +21,23 @@ namespace {
 
 const QString kMarkField = QStringLiteral("IDMARCADO");
 
-// A person answers with the arrow cursor, whatever the screen set.
-class ArrowWhileAsking {
+// A person answers with the arrow cursor, whatever the screen set; the window
+// asked over is active again afterwards.
+class Asking {
 public:
-    ArrowWhileAsking() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~ArrowWhileAsking() { QApplication::restoreOverrideCursor(); }
-    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
-    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+    explicit Asking(QWidget* over)
+        : over_(over) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~Asking() {
+        QApplication::restoreOverrideCursor();
+        RestoreActivation(over_);
+    }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+
+private:
+    QPointer<QWidget> over_;
 };
 
 data::ClientDataSet& DataSetOf(data::DataSource& source) {
@@ -35,7 +47,7 @@ data::ClientDataSet& DataSetOf(data::DataSource& source) {
 }
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    ArrowWhileAsking arrow;
+    Asking asking(parent);
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.addButton(texts::kOk, QMessageBox::AcceptRole);
     box.exec();
@@ -67,7 +79,7 @@ bool QtDialogs::PickList(data::DataSource& source, const QString& title, const Q
         ErrorBox(emptyText);
         return false;
     }
-    ArrowWhileAsking arrow;
+    Asking asking(Parent());
     PickListDialog dialog(std::move(snapshot), title, PickListDialog::Mode::Single, Parent());
     if (dialog.exec() != QDialog::Accepted || dialog.CurrentRow() < 0)
         return false;
@@ -84,7 +96,7 @@ bool QtDialogs::MultiPickList(data::DataSource& source, const QString& keyField,
         return false;
     }
     const QStringList before = list.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-    ArrowWhileAsking arrow;
+    Asking asking(Parent());
     PickListDialog dialog(snapshot, title, PickListDialog::Mode::Multi, Parent());
     for (int row = 0; row < snapshot.RowCount(); ++row) {
         if (before.contains(snapshot.Value(row, keyField)))
@@ -108,7 +120,7 @@ void QtDialogs::InfoBox(const QString& text) {
 }
 
 bool QtDialogs::Confirm(const QString& text) {
-    ArrowWhileAsking arrow;
+    Asking asking(Parent());
     QMessageBox box(QMessageBox::Question, texts::kConfirmTitle,
                     text.isEmpty() ? texts::kConfirmDelete : text, QMessageBox::NoButton, Parent());
     QPushButton* yes = box.addButton(texts::kYes, QMessageBox::YesRole);

@@ -1,4 +1,5 @@
 #include "DisplayCheck.h"
+#include "Glyphs.h"
 #include "HostOptions.h"
 #include "HostScript.h"
 #include "HostSession.h"
@@ -9,8 +10,10 @@
 #include "Palette.h"
 #include "QtDialogs.h"
 #include "Renderer.h"
+#include "WindowActivation.h"
 
 #include "core/Error.h"
+#include "framework/DBGeral.h"
 #include "framework/Morvane.h"
 #include "settings/Settings.h"
 #include "ui/Application.h"
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(ClassicPalette());
     QApplication::setFont(DesignFont());
+    QApplication::setWindowIcon(Glyphs::Icon(QStringLiteral("application")));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     options.ApplyToSettings();
@@ -108,8 +112,10 @@ int main(int argc, char** argv) {
     if (const QScreen* screen = QApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    window.activateWindow();
     if (!LogIn(options, window))
         return 1;
+    RestoreActivation(&window);
     window.SetSession(Morvane::Operador(),
                       texts::kStatusServer.arg(Morvane::WebURL()).arg(Morvane::WebPort()));
     if (options.openDisposal)
@@ -130,5 +136,7 @@ int main(int argc, char** argv) {
     for (ui::Form* form : std::vector<ui::Form*>(app.Forms()))
         form->Release();
     app.ProcessReleases();
+    // The company database goes while Qt's SQL layer is still there.
+    DBGeral::Reset();
     return status ? status : result;
 }
