@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the disposal screen as a user sees it: starts the host under
 # Xvfb on the demo database (scripts/host.sh), opens "Baixa do Bem", loads the
-# operations of company 01, and saves the grid page and, with the first
-# operation open, the form page into docs/screenshots/.
+# operations of company 01, selects the last one listed (a pending sale) and
+# saves the grid page and then the form page with it open into
+# docs/screenshots/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${ZEB_SCREENSHOTS_DIR:-$root/docs/screenshots}
@@ -18,7 +19,7 @@ type 01
 # Leaving the company panel loads the company's operations.
 click dbgPadrao
 wait 1500
-cell dbgPadrao 0 2
+cell dbgPadrao 5 2
 wait 300
 shot $out/disposal-grid.png
 tab tshFormulario
