@@ -5,6 +5,7 @@
 #include "module/Cli_zeb00500.h"
 #include "module/Cli_zeb00510.h"
 #include "module/IniProc.h"
+#include "module/ScreenDataSets.h"
 
 #include "core/Clock.h"
 #include "framework/TDateEditPlus.h"
@@ -42,6 +43,24 @@ TEST_F(PackageEntry, IniProcIsExportedUnderItsPlainName) {
     QLibrary package(QStringLiteral(ZEB_PACKAGE_PATH));
     ASSERT_TRUE(package.load()) << package.errorString().toStdString();
     EXPECT_EQ(reinterpret_cast<void (*)()>(package.resolve("IniProc")), &IniProc);
+}
+
+TEST_F(PackageEntry, ScreenDataSetsAreFoundByNameAtRunTime) {
+    QLibrary package(QStringLiteral(ZEB_PACKAGE_PATH));
+    ASSERT_TRUE(package.load());
+    using Find = zeb::data::ClientDataSet* (*)(const zeb::ui::Form*, const QString*);
+    const auto find = reinterpret_cast<Find>(package.resolve("FindScreenDataSet"));
+    ASSERT_NE(find, nullptr);
+    IniProc();
+    const QString vdData = QStringLiteral("cdsvddata");
+    const QString unknown = QStringLiteral("cdsNenhum");
+    EXPECT_EQ(find(frmBaixaBem, &vdData), frmBaixaBem->cdsVdData);
+    EXPECT_EQ(find(frmBaixaBem, &unknown), nullptr);
+    const QString bens = QStringLiteral("qryBensListados");
+    const TfrmCadAuto loading(*application);
+    EXPECT_EQ(find(&loading, &bens), loading.qryBensListados);
+    zeb::ui::Form other(*application, QStringLiteral("frmOutra"));
+    EXPECT_EQ(find(&other, &vdData), nullptr);
 }
 
 TEST_F(PackageEntry, OpensTheScreenReadyForTheCompanyPanel) {
