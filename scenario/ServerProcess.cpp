@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace zeb::scenario {
 
 namespace {
@@ -22,6 +25,9 @@ ServerProcess::ServerProcess(QString program, QString databaseUrl, QString logPa
     , logPath_(std::move(logPath)) {
     process_.setProcessEnvironment(environment);
     process_.setStandardErrorFile(logPath_, QIODevice::Append);
+    // The server ends with the driver even when the driver cannot stop it
+    // (a crash, a kill by a test runner's timeout).
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 ServerProcess::~ServerProcess() {
