@@ -18,6 +18,7 @@ TEST(BoundDataSets, AreTheDatasetsTheControlsShowEachOnce) {
     test::SampleHost host(app, calls);
     host.Open();
     test::SampleScreen& screen = *host.Screen();
-    const std::vector<zeb::data::ClientDataSet*> expected = {&screen.cdsEmpresa, &screen.cdsItens};
+    const std::vector<zeb::data::ClientDataSet*> expected = {&screen.cdsEmpresa, &screen.cdsItens,
+                                                             &screen.cdsVazio};
     EXPECT_EQ(BoundDataSets(app), expected);
 }

@@ -109,6 +109,38 @@ expect no message
     EXPECT_TRUE(Output().contains(QStringLiteral("confirmation \"Processar?\": yes")));
 }
 
+TEST_F(PlayerTest, MultiSelectListsTakeTheirAnswers) {
+    const PlayResult result = Play(R"(
+open
+picklist "01_02"
+click sbtLista
+expect text edtLista "01_02"
+picklist none
+click sbtLista
+expect text edtLista "01_02"
+picklist ""
+click sbtLista
+expect text edtLista ""
+)");
+    EXPECT_EQ(result.failed, 0) << Output().toStdString();
+    EXPECT_EQ(result.passed, 3);
+    EXPECT_TRUE(Output().contains(QStringLiteral("multi-select list \"Empresas\": 2 rows")));
+}
+
+TEST_F(PlayerTest, AnEmptyListShowsItsMessageAndTakesNoAnswer) {
+    const PlayResult result = Play(R"(
+open
+pick 2
+click btnVazio
+expect message "Não há nada"
+click btnEmpresa
+expect text medCdEmpresa "02"
+expect no message
+)");
+    EXPECT_EQ(result.failed, 0) << Output().toStdString();
+    EXPECT_EQ(result.passed, 3);
+}
+
 TEST_F(PlayerTest, AFailedCheckSaysWhatItSawAndPlayGoesOn) {
     const struct {
         const char* check;
@@ -199,6 +231,11 @@ TEST_F(PlayerTest, LinesThatCannotRunStopTheScenario) {
                                                     "\"Empresa\" has no row with CDEMPRESA=\"07\""},
         {"pick NADA=\"07\"\nclick btnEmpresa",
          "line 2: pick NADA=\"07\": the pick list \"Empresa\" has no field NADA"},
+        {"click sbtLista",
+         "the multi-select list \"Empresas\" was shown but no picklist answers it"},
+        {"picklist \"01_03\"\nclick sbtLista",
+         "line 2: picklist \"01_03\": the multi-select list \"Empresas\" offers no CDEMPRESA 03 "
+         "(it offers 01, 02)"},
         {"click sbtProcessar",
          "the confirmation \"Processar?\" was asked but no confirm answers it"},
         {"click sbtLento", "the busy animation (kind 6) was left on"},

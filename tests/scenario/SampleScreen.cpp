@@ -45,6 +45,8 @@ SampleScreen::SampleScreen(ui::Application& app, CallLog& calls)
     AddRow(cdsItens, {QStringLiteral("000002"), QStringLiteral("5")});
     cdsItens.MergeChangeLog();
     cdsItens.First();
+    cdsVazio.AddFieldDef({QStringLiteral("CODIGO"), data::FieldType::String, 4});
+    cdsVazio.CreateDataSet();
     Build(calls);
 }
 
@@ -125,6 +127,18 @@ void SampleScreen::Build(CallLog& calls) {
         pages.SetActivePage(&grid);
     };
     Create<ui::MenuItem>(QStringLiteral("mnuDesligado"), &menu).SetEnabled(false);
+    auto& list = Create<ui::Edit>(QStringLiteral("edtLista"), this);
+    Create<ui::SpeedButton>(QStringLiteral("sbtLista"), this).OnClick = [this,
+                                                                         &list](ui::Component&) {
+        QString chosen = list.Text();
+        if (App().GetDialogs().MultiPickList(dtsEmpresa, QStringLiteral("CDEMPRESA"),
+                                             QStringLiteral("Empresas"), QString(), chosen))
+            list.SetText(chosen);
+    };
+    auto& empty = Create<ui::LookupButton>(QStringLiteral("btnVazio"), this);
+    empty.SetTitle(QStringLiteral("Vazio"));
+    empty.SetDataSource(&dtsVazio);
+    empty.SetEmptyError(QStringLiteral("Não há nada"));
     SetActiveControl(&company);
 }
 

@@ -22,7 +22,10 @@ namespace zeb::scenario::test {
 //   pgcPadrao: tshPadrao, tshFormulario (disabled), tshOutra;
 //   dbgItens over cdsItens (CDBEM, QTDE; two rows), whose ellipsis on CDBEM
 //     offers cdsEmpresa and copies the chosen code;
-//   mnuMenu: mnuFolha (selects tshPadrao), mnuDesligado (disabled).
+//   mnuMenu: mnuFolha (selects tshPadrao), mnuDesligado (disabled);
+//   sbtLista: the multi-select list "Empresas" over cdsEmpresa (key
+//     CDEMPRESA) into edtLista; btnVazio: a lookup over the empty cdsVazio
+//     ("Não há nada").
 class SampleScreen : public ui::Form {
 public:
     SampleScreen(ui::Application& app, CallLog& calls);
@@ -32,6 +35,8 @@ public:
     data::DataSource dtsEmpresa{&cdsEmpresa};
     data::ClientDataSet cdsItens{QStringLiteral("cdsItens")};
     data::DataSource dtsItens{&cdsItens};
+    data::ClientDataSet cdsVazio{QStringLiteral("cdsVazio")};
+    data::DataSource dtsVazio{&cdsVazio};
     data::DataSource dtsPadrao;
 
 private:
