@@ -15,6 +15,26 @@ void OpenAndShow(zeb::ui::PageControl& pages, zeb::ui::TabSheet& page) {
     pages.SetActivePage(&page);
 }
 
+// The item the user is on. Reading the headers again passes through their
+// first row, whose items are another operation's, so the items reload on
+// their first row: the item to edit is found again afterwards.
+class KeptItem {
+public:
+    explicit KeptItem(const zeb::data::ClientDataSet& items) {
+        if (!items.IsEmpty())
+            number_ = items.FieldByName(QLatin1String(kItemNumber)).AsString();
+    }
+    void FindAgain(zeb::data::ClientDataSet& items) const {
+        if (!number_.isEmpty())
+            items.Locate(QLatin1String(kItemNumber), {number_},
+                         zeb::data::LocateOption::CaseInsensitive);
+    }
+
+private:
+    static constexpr const char* kItemNumber = "NRSEQITCAPAOPE";
+    QString number_;
+};
+
 } // namespace
 
 // Before a row is inserted or edited: the page that edits it is shown and
@@ -30,15 +50,18 @@ void TfrmBaixaBem::InsertEditDtsPadrao() {
         pgcPadraoChange(pgcPadrao);
         FocusField(cdsCapaOperaBem->FieldByName(QStringLiteral("DTCAPAOPEBEM")));
         return;
-    case state::CurrentData::Items:
+    case state::CurrentData::Items: {
         if (pgcBem->ActivePage() != tshBens)
             return;
         OpenAndShow(*pgcBem, *tshBens);
+        const KeptItem kept(*cdsItCapaOperaBem);
         pgcPadraoChange(pgcPadrao);
+        kept.FindAgain(*cdsItCapaOperaBem);
         FocusField(cdsItCapaOperaBem->FieldByName(QStringLiteral("CDPATRIBEMATIVO")));
         if (dbgBem->Focused())
             state::MakeCurrent(*this, cdsItCapaOperaBem);
         return;
+    }
     case state::CurrentData::Specifications:
         FocusField(cdsEspecItCapa->FieldByName(QStringLiteral("CDESPECIFICABEM")));
         return;

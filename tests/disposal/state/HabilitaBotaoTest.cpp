@@ -1,7 +1,7 @@
 #include "StateScreenTest.h"
 
-#include "database/Database.h"
-#include "framework/DBGeral.h"
+#include "ServerChange.h"
+
 #include "ui/DBGrid.h"
 #include "ui/MaskedEdit.h"
 #include "ui/MenuItem.h"
@@ -9,8 +9,6 @@
 #include "ui/Panel.h"
 #include "ui/SpeedButton.h"
 #include "ui/TabSheet.h"
-
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -117,7 +115,7 @@ struct RuleCase {
     Current current;
     Action action;
     const char* open;
-    // The item's asset is written off in full before the operation loads.
+    // The assets of operation 2 are written off in full before it loads.
     bool writtenOff = false;
 };
 
@@ -204,36 +202,13 @@ void PrintTo(const RuleCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Marks the asset of the operation's first item as written off in full, on
-// the server's database, until the end of the case.
-class WrittenOff {
-public:
-    explicit WrittenOff(const QString& operation)
-        : operation_(operation) {
-        Run("UPDATE BEMATIVO SET DTBAIXATOTABEMA = '2001-01-01T00:00:00.000'");
-    }
-    ~WrittenOff() { Run("UPDATE BEMATIVO SET DTBAIXATOTABEMA = NULL"); }
-
-private:
-    void Run(const char* update) {
-        QSqlQuery query = DBGeral::Connection().prepare(
-            QLatin1String(update) +
-            QStringLiteral(" WHERE CDEMPRESA = '01' AND CDBEMATIVO IN (SELECT CDBEMATIVO FROM "
-                           "ITCAPAOPERABEM WHERE CDEMPRESA = '01' AND NRSEQCAPAOPEBEM = :OP)"));
-        query.bindValue(QStringLiteral(":OP"), operation_);
-        db::Database::exec(query);
-    }
-
-    QString operation_;
-};
-
 class HabilitaBotaoRule : public StateScreenTest, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(HabilitaBotaoRule, OpensWhatTheStateAllows) {
     const RuleCase& c = GetParam();
-    std::optional<WrittenOff> writtenOff;
+    std::optional<ServerChange> writtenOff;
     if (c.writtenOff)
-        writtenOff.emplace(QString::fromLatin1(c.operation));
+        writtenOff.emplace(ServerChange::WriteOffItemsOf2(), ServerChange::UndoWriteOffItemsOf2());
     if (c.operation) {
         LoadCompany();
         GoToOperation(QString::fromLatin1(c.operation));
@@ -307,6 +282,21 @@ TEST_F(HabilitaBotaoTest, StateChangesOfTheCurrentDatasetRerunIt) {
     screen->cdsCapaOperaBem->Edit();
     EXPECT_EQ(Opened(*screen).toStdString(),
               "sbtConfirmar sbtCancelar tshFormulario panOper panDadosOper dbgBem");
+}
+
+// Before the rule first runs (the screen created, not yet shown), the pages
+// and buttons are as designed.
+using HabilitaBotaoDesign = ModuleTest;
+
+TEST_F(HabilitaBotaoDesign, StatesBeforeTheFirstRun) {
+    auto& created = application->CreateForm<TfrmBaixaBem>();
+    for (const Component* closed :
+         {static_cast<Component*>(created.tshFormulario), static_cast<Component*>(created.tshBens),
+          static_cast<Component*>(created.tshEspecificacao),
+          static_cast<Component*>(created.tshContab), static_cast<Component*>(created.sbtCadAut),
+          static_cast<Component*>(&created.sbtImprimir)})
+        EXPECT_FALSE(closed->Enabled()) << closed->Name().toStdString();
+    EXPECT_TRUE(created.tshDadosOperacao->Enabled()) << "the rule ran before the screen showed";
 }
 
 } // namespace
