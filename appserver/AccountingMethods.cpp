@@ -115,12 +115,23 @@ void setCtblItCapa(CallContext& call) {
 } // namespace
 
 void AccountingMethods::registerIn(MethodRouter& router) {
-    const Signature three(3, ArgKind::Text);
-    router.add({QStringLiteral("GetCtblItCapa"), three, getCtblItCapa});
-    router.add({QStringLiteral("GetContCtbl"), Signature(4, ArgKind::Text), getContCtbl});
-    router.add({QStringLiteral("GetHistPadr"), Signature(5, ArgKind::Text), getHistPadr});
-    router.add({QStringLiteral("GetVdContCtbl"), Signature(5, ArgKind::Text), getVdContCtbl});
-    router.add({QStringLiteral("GetVdHistPadr"), Signature(6, ArgKind::Text), getVdHistPadr});
+
+    using namespace width;
+    const Param company = text(width::company);
+    const Param type = text(flag);
+    const Param operation = text(number);
+    const Param item = text(number);
+    router.add({QStringLiteral("GetCtblItCapa"), {company, operation, item}, getCtblItCapa});
+    router.add({QStringLiteral("GetContCtbl"), {company, type, operation, item}, getContCtbl});
+    router.add({QStringLiteral("GetHistPadr"),
+                {company, type, operation, item, text(account)},
+                getHistPadr});
+    router.add({QStringLiteral("GetVdContCtbl"),
+                {company, type, operation, item, text(account)},
+                getVdContCtbl});
+    router.add({QStringLiteral("GetVdHistPadr"),
+                {company, type, operation, item, text(account), text(history)},
+                getVdHistPadr});
     router.add({QStringLiteral("SetCtblItCapa"),
                 {ArgKind::Delta},
                 setCtblItCapa,

@@ -71,10 +71,13 @@ void getDtultdep(CallContext& call) {
 } // namespace
 
 void AssetMethods::registerIn(MethodRouter& router) {
-    router.add({QStringLiteral("BemAtivo"),
-                {ArgKind::Text, ArgKind::Text, ArgKind::Text, ArgKind::Text},
-                bemAtivo});
-    router.add({QStringLiteral("GetDtultdep"), {ArgKind::Text, ArgKind::Text}, getDtultdep});
+
+    router.add(
+        {QStringLiteral("BemAtivo"),
+         {text(width::company), text(width::patrimony), text(width::flag), text(width::number)},
+         bemAtivo});
+    router.add(
+        {QStringLiteral("GetDtultdep"), {text(width::company), text(width::number)}, getDtultdep});
 }
 
 } // namespace zeb::appserver

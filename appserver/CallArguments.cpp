@@ -11,7 +11,7 @@ CallArguments::CallArguments(QString method, Signature signature, nlohmann::json
     , params_(std::move(params)) {
     refs_.resize(params_.size());
     for (std::size_t i = 0; i < params_.size() && i < signature_.size(); ++i)
-        if (isByReference(signature_[i]))
+        if (isByReference(signature_[i].kind))
             refs_[i] = params_[i];
 }
 
@@ -21,8 +21,17 @@ void CallArguments::check() const {
                                           .arg(method_)
                                           .arg(signature_.size())
                                           .arg(params_.size()));
-    for (std::size_t i = 0; i < signature_.size(); ++i)
-        expect(static_cast<int>(i), signature_[i]);
+    for (std::size_t i = 0; i < signature_.size(); ++i) {
+        const Param& param = signature_[i];
+        const nlohmann::json& value = expect(static_cast<int>(i), param.kind);
+        if (param.maxLength > 0 && value.is_string() &&
+            QString::fromStdString(value.get<std::string>()).size() > param.maxLength)
+            throw RpcError::invalidParams(
+                QStringLiteral("O parâmetro %1 de %2 aceita no máximo %3 caracteres.")
+                    .arg(i + 1)
+                    .arg(method_)
+                    .arg(param.maxLength));
+    }
 }
 
 const nlohmann::json& CallArguments::expect(int index, ArgKind kind) const {

@@ -53,9 +53,10 @@ void getBaixaPendente(CallContext& call) {
 } // namespace
 
 void CheckMethods::registerIn(MethodRouter& router) {
-    router.add({QStringLiteral("getVdData"), {ArgKind::Text}, getVdData});
+
+    router.add({QStringLiteral("getVdData"), {text(width::company)}, getVdData});
     router.add({QStringLiteral("getBaixaPendente"),
-                {ArgKind::TextRef, ArgKind::Text, ArgKind::Text},
+                {textRef(width::number), text(width::company), text(width::number)},
                 getBaixaPendente});
 }
 

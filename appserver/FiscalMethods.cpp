@@ -124,17 +124,18 @@ void getNotaFiscal(CallContext& call) {
 } // namespace
 
 void FiscalMethods::registerIn(MethodRouter& router) {
-    router.add({QStringLiteral("VerificaNota"), {ArgKind::Text, ArgKind::Text}, verificaNota});
+
+    using namespace width;
+    router.add({QStringLiteral("VerificaNota"), {text(company), text(invoice)}, verificaNota});
     router.add({QStringLiteral("PesqSerie"),
-                {ArgKind::Text, ArgKind::TextRef, ArgKind::TextRef},
+                {text(company), textRef(taxNumber), textRef(flag)},
                 pesqSerie});
-    router.add(
-        {QStringLiteral("VDSERIE"),
-         {ArgKind::Text, ArgKind::TextRef, ArgKind::TextRef, ArgKind::Text, ArgKind::TextRef},
-         vdSerie});
+    router.add({QStringLiteral("VDSERIE"),
+                {text(company), textRef(taxNumber), textRef(flag), text(series), textRef(flag)},
+                vdSerie});
     router.add({QStringLiteral("GetNotaFiscal"),
-                {ArgKind::TextRef, ArgKind::TextRef, ArgKind::TextRef, ArgKind::Text, ArgKind::Text,
-                 ArgKind::TextRef},
+                {textRef(taxNumber), textRef(series), textRef(flag), text(invoice), text(flag),
+                 textRef(flag)},
                 getNotaFiscal});
 }
 

@@ -74,11 +74,12 @@ void setOperaBem(CallContext& call) {
 } // namespace
 
 void HeaderMethods::registerIn(MethodRouter& router) {
+
     router.add({QStringLiteral("GetCapaOperaBem"),
-                {ArgKind::Text, ArgKind::Date, ArgKind::Date},
+                {text(width::company), ArgKind::Date, ArgKind::Date},
                 getCapaOperaBem});
     router.add({QStringLiteral("PrxCapaOperaBem"),
-                {ArgKind::Text, ArgKind::Text},
+                {text(width::company), text(width::flag)},
                 prxCapaOperaBem,
                 Access::Session,
                 Work::Write});

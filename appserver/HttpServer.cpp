@@ -51,6 +51,14 @@ void endIdleConnections(int port) {
 
 } // namespace
 
+// The library listens with a backlog of 5; a burst of clients connecting at
+// once would overflow it and wait out SYN retries. Listening again on the
+// bound socket widens the queue.
+class WideBacklogServer : public httplib::Server {
+public:
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 class HttpServer::Impl {
 public:
     Impl(RpcService& service, const HttpServerOptions& options)
@@ -90,7 +98,7 @@ public:
     }
 
     HttpServerOptions options;
-    httplib::Server server;
+    WideBacklogServer server;
     int port = 0;
 };
 
@@ -105,6 +113,7 @@ int HttpServer::bind(const QString& host, int port) {
                                 : (impl_->server.bind_to_port(address, port) ? port : -1);
     if (bound <= 0)
         throw Error(QStringLiteral("Não foi possível escutar em %1:%2.").arg(host).arg(port));
+    impl_->server.widenBacklog();
     impl_->port = bound;
     return bound;
 }

@@ -72,13 +72,10 @@ void setItCapaOperaBem(CallContext& call) {
 } // namespace
 
 void ItemMethods::registerIn(MethodRouter& router) {
-    router.add({QStringLiteral("GetItCapaOperaBem"),
-                {ArgKind::Text, ArgKind::Text, ArgKind::Text},
-                getItCapaOperaBem});
-    router.add({QStringLiteral("PrxItCapaOperaBem"),
-                {ArgKind::Text, ArgKind::Text, ArgKind::Text},
-                prxItCapaOperaBem,
-                Access::Session,
+
+    const Signature operation = {text(width::company), text(width::flag), text(width::number)};
+    router.add({QStringLiteral("GetItCapaOperaBem"), operation, getItCapaOperaBem});
+    router.add({QStringLiteral("PrxItCapaOperaBem"), operation, prxItCapaOperaBem, Access::Session,
                 Work::Write});
     router.add({QStringLiteral("SetItCapaOperaBem"),
                 {ArgKind::Delta},

@@ -149,20 +149,38 @@ void setCancelaConta(CallContext& call) {
 } // namespace
 
 void ProcessingMethods::registerIn(MethodRouter& router) {
-    router.add({QStringLiteral("SetProcessar"), Signature(4, ArgKind::Text), setProcessar,
-                Access::Session, Work::Write});
-    router.add({QStringLiteral("GetBaixa"), Signature(2, ArgKind::Text), getBaixa});
-    router.add({QStringLiteral("updBem"),
-                {ArgKind::Text, ArgKind::Text, ArgKind::Text, ArgKind::Varying, ArgKind::Varying},
-                updBem,
+
+    using namespace width;
+    const Param companyCode = text(company);
+    const Param operation = text(number);
+    router.add({QStringLiteral("SetProcessar"),
+                {companyCode, operation, text(operatorCode), text(flag)},
+                setProcessar,
                 Access::Session,
                 Work::Write});
-    router.add({QStringLiteral("SetCancelarProc"), Signature(7, ArgKind::Text), setCancelarProc,
-                Access::Session, Work::Write});
-    router.add({QStringLiteral("GetContabilizar"), Signature(4, ArgKind::Text), getContabilizar,
-                Access::Session, Work::Write});
-    router.add({QStringLiteral("SetCancelaConta"), Signature(3, ArgKind::Text), setCancelaConta,
-                Access::Session, Work::Write});
+    router.add({QStringLiteral("GetBaixa"), {companyCode, operation}, getBaixa});
+    router.add(
+        {QStringLiteral("updBem"),
+         {companyCode, text(number), text(flag), {ArgKind::Varying, dateText}, ArgKind::Varying},
+         updBem,
+         Access::Session,
+         Work::Write});
+    router.add({QStringLiteral("SetCancelarProc"),
+                {companyCode, text(number), operation, text(number), text(number),
+                 text(quantityText), text(quantityText)},
+                setCancelarProc,
+                Access::Session,
+                Work::Write});
+    router.add({QStringLiteral("GetContabilizar"),
+                {companyCode, operation, text(flag), text(operatorCode)},
+                getContabilizar,
+                Access::Session,
+                Work::Write});
+    router.add({QStringLiteral("SetCancelaConta"),
+                {companyCode, operation, text(flag)},
+                setCancelaConta,
+                Access::Session,
+                Work::Write});
 }
 
 } // namespace zeb::appserver

@@ -31,7 +31,12 @@ void SessionMethods::registerIn(MethodRouter& router) {
     router.add({QString::fromLatin1(net::protocol::kLoginMethod),
                 {ArgKind::AnyText, ArgKind::AnyText},
                 [sessions = &sessions_](CallContext& call) {
-                    const QString code = call.args.text(0).trimmed();
+                    const QString code =
+                        QString::fromStdString(call.args.raw(0).get<std::string>()).trimmed();
+                    if (code.size() > width::operatorCode) {
+                        call.result.fail(kRefused);
+                        return;
+                    }
                     QSqlQuery query = call.database->run(
                         QStringLiteral("SELECT CDOPERADOR, IDOPERATIVO, DSSALTSENHA, DSHASHSENHA "
                                        "FROM OPERADOR WHERE CDOPERADOR = :CDOPERADOR"),

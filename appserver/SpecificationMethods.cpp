@@ -73,11 +73,12 @@ void setEspecItBem(CallContext& call) {
 } // namespace
 
 void SpecificationMethods::registerIn(MethodRouter& router) {
-    router.add({QStringLiteral("GetEspecItCapa"),
-                {ArgKind::Text, ArgKind::Text, ArgKind::Text},
-                getEspecItCapa});
+
+    const Param company = text(width::company);
+    const Param number = text(width::number);
+    router.add({QStringLiteral("GetEspecItCapa"), {company, number, number}, getEspecItCapa});
     router.add({QStringLiteral("GetVdEspec"),
-                {ArgKind::Text, ArgKind::Text, ArgKind::Text, ArgKind::Text},
+                {company, text(width::specification), number, number},
                 getVdEspec});
     router.add({QStringLiteral("SetEspecItBem"),
                 {ArgKind::Delta},

@@ -4,6 +4,7 @@
 #include "CallDatabase.h"
 #include "MethodSpec.h"
 #include "core/Clock.h"
+#include "core/Error.h"
 #include "database/Transaction.h"
 
 namespace zeb::appserver {
@@ -45,6 +46,14 @@ void TransactionalExecutor::execute(const MethodSpec& method, CallContext& conte
         });
     } catch (const RefusedInResult&) {
         context.database = nullptr;
+    } catch (const db::SqlError& error) {
+        context.database = nullptr;
+        // Firebird refuses a text longer than the column it is compared with.
+        if (error.sqlError().databaseText().contains(QLatin1String("truncation"),
+                                                     Qt::CaseInsensitive))
+            throw Error(QStringLiteral("Um dos valores informados é maior do que o campo do "
+                                       "banco de dados aceita."));
+        throw;
     } catch (...) {
         context.database = nullptr;
         throw;

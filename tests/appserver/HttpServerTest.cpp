@@ -38,7 +38,7 @@ protected:
                     },
                     Access::Public});
         HttpServerOptions options;
-        options.threads = 8;
+        options.threads = 64;
         options.maxRequestBytes = 4096;
         server = std::make_unique<HttpServer>(service, options);
         port = server->bind(QStringLiteral("127.0.0.1"), 0);
@@ -114,6 +114,23 @@ TEST_F(HttpServerTest, ClientReportsRefusalsWithTheirCode) {
     }
     EXPECT_THROW(client.call(QStringLiteral("Open"), QVariantList{1}), zeb::net::RpcFault);
     EXPECT_EQ(client.call(QStringLiteral("Open"), QVariantList{QStringLiteral("a")})["echo"], "a");
+}
+
+// The library's listen queue held 5: a burst of new clients waited out SYN
+// retries, and some saw their first call fail.
+TEST_F(HttpServerTest, BurstOfNewConnectionsIsServedWithoutDrops) {
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 48; ++i)
+        clients.emplace_back([&] {
+            zeb::net::RpcClient client(QStringLiteral("127.0.0.1"), port);
+            if (client.call(QStringLiteral("Open"), QVariantList{QStringLiteral("x")})["echo"] ==
+                "x")
+                ++answered;
+        });
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_EQ(answered, 48);
 }
 
 TEST_F(HttpServerTest, StopLetsTheCallInProgressFinish) {
