@@ -86,6 +86,13 @@ bool EditView::MousePress(QWidget*, QMouseEvent& event) {
 }
 
 void EditView::MouseRelease(QWidget*) {
+    // A click into a mask with nothing typed yet starts at its first
+    // position, wherever it landed, so that typing fills the mask.
+    if (pointing_ && edit_.Focused() && edit_.Text().isEmpty() && !edit_.EditText().isEmpty() &&
+        edit_.SelLength() == 0) {
+        edit_.SetSelection(0, 0);
+        ApplyText();
+    }
     // The widget finishes its own handling of the release first.
     QTimer::singleShot(0, Context(), [this] { pointing_ = false; });
 }

@@ -21,16 +21,22 @@ namespace {
 
 const QString kMarkField = QStringLiteral("IDMARCADO");
 
-// A person answers with the arrow cursor, whatever the screen set; the window
-// asked over is active again afterwards.
+// A person answers with the arrow cursor, whatever the screen set, and
+// without the busy box over the question; afterwards both come back and the
+// window asked over is active again.
 class Asking {
 public:
-    explicit Asking(QWidget* over)
-        : over_(over) {
+    Asking(QWidget* over, BusyIndicator* busy)
+        : over_(over)
+        , busy_(busy && busy->isVisible() ? busy : nullptr) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (busy_)
+            busy_->hide();
     }
     ~Asking() {
         QApplication::restoreOverrideCursor();
+        if (busy_ && busy_->Running())
+            busy_->show();
         RestoreActivation(over_);
     }
     Asking(const Asking&) = delete;
@@ -38,6 +44,7 @@ public:
 
 private:
     QPointer<QWidget> over_;
+    BusyIndicator* busy_;
 };
 
 data::ClientDataSet& DataSetOf(data::DataSource& source) {
@@ -46,8 +53,9 @@ data::ClientDataSet& DataSetOf(data::DataSource& source) {
     return *source.DataSet();
 }
 
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    Asking asking(parent);
+void ShowBox(QWidget* parent, BusyIndicator* busy, QMessageBox::Icon icon, const QString& title,
+             const QString& text) {
+    Asking asking(parent, busy);
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.addButton(texts::kOk, QMessageBox::AcceptRole);
     box.exec();
@@ -79,7 +87,7 @@ bool QtDialogs::PickList(data::DataSource& source, const QString& title, const Q
         ErrorBox(emptyText);
         return false;
     }
-    Asking asking(Parent());
+    Asking asking(Parent(), busy_.get());
     PickListDialog dialog(std::move(snapshot), title, PickListDialog::Mode::Single, Parent());
     if (dialog.exec() != QDialog::Accepted || dialog.CurrentRow() < 0)
         return false;
@@ -96,7 +104,7 @@ bool QtDialogs::MultiPickList(data::DataSource& source, const QString& keyField,
         return false;
     }
     const QStringList before = list.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-    Asking asking(Parent());
+    Asking asking(Parent(), busy_.get());
     PickListDialog dialog(snapshot, title, PickListDialog::Mode::Multi, Parent());
     for (int row = 0; row < snapshot.RowCount(); ++row) {
         if (before.contains(snapshot.Value(row, keyField)))
@@ -112,15 +120,15 @@ bool QtDialogs::MultiPickList(data::DataSource& source, const QString& keyField,
 }
 
 void QtDialogs::ErrorBox(const QString& text) {
-    ShowBox(Parent(), QMessageBox::Warning, texts::kErrorTitle, text);
+    ShowBox(Parent(), busy_.get(), QMessageBox::Warning, texts::kErrorTitle, text);
 }
 
 void QtDialogs::InfoBox(const QString& text) {
-    ShowBox(Parent(), QMessageBox::Information, texts::kInfoTitle, text);
+    ShowBox(Parent(), busy_.get(), QMessageBox::Information, texts::kInfoTitle, text);
 }
 
 bool QtDialogs::Confirm(const QString& text) {
-    Asking asking(Parent());
+    Asking asking(Parent(), busy_.get());
     QMessageBox box(QMessageBox::Question, texts::kConfirmTitle,
                     text.isEmpty() ? texts::kConfirmDelete : text, QMessageBox::NoButton, Parent());
     QPushButton* yes = box.addButton(texts::kYes, QMessageBox::YesRole);

@@ -3,7 +3,9 @@
 #include "desktop/BusyIndicator.h"
 #include "desktop/QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,21 @@ TEST(QtDialogsBoxTest, HourglassIsTheApplicationsOverrideCursor) {
     dialogs.SetCursor(ui::Cursor::HourGlass);
     dialogs.SetCursor(ui::Cursor::Default);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtDialogsBoxTest, TheBusyBoxStepsAsideWhileABoxAsks) {
+    QtDialogs dialogs;
+    dialogs.SetBusy(1, true);
+    bool busyWhileAsking = true;
+    test::WhenModalShows([&](QWidget& modal) {
+        busyWhileAsking = dialogs.Busy().isVisible();
+        static_cast<QMessageBox&>(modal).buttons().front()->click();
+    });
+    dialogs.ErrorBox("Bem deve ser informado.");
+    EXPECT_FALSE(busyWhileAsking);
+    EXPECT_TRUE(dialogs.Busy().isVisible());
+    dialogs.SetBusy(1, false);
+    EXPECT_FALSE(dialogs.Busy().isVisible());
 }
 
 } // namespace

@@ -239,5 +239,18 @@ TEST_F(RendererInputTest, DateEditTypesThroughItsMaskAndShowsValidDatesInBlue) {
     EXPECT_NE(line->palette().color(QPalette::Text), QColor(0, 0, 255));
 }
 
+TEST_F(RendererInputTest, AClickAnywhereInAnEmptyMaskStartsTypingAtItsFirstPosition) {
+    auto* line = Widget<QLineEdit>("depDtInicial");
+    ClickAt("depDtInicial", QPoint(line->width() - 30, line->height() / 2));
+    EXPECT_EQ(Model<ui::DateEdit>("depDtInicial").SelStart(), 0);
+    QTest::keyClicks(Focused(), "18122026");
+    EXPECT_EQ(Model<ui::DateEdit>("depDtInicial").Text(), "18/12/2026");
+    // Once something is typed, a click puts the caret where it landed.
+    ClickAt("depDtInicial", QPoint(3, line->height() / 2));
+    EXPECT_EQ(Model<ui::DateEdit>("depDtInicial").SelStart(), 0);
+    ClickAt("depDtInicial", QPoint(line->width() - 30, line->height() / 2));
+    EXPECT_EQ(Model<ui::DateEdit>("depDtInicial").SelStart(), 10);
+}
+
 } // namespace
 } // namespace zeb::desktop
