@@ -207,6 +207,9 @@ std::vector<Column> layOut(const QSqlRecord& record, zeb::db::Engine engine,
         column.source = i;
         column.def.name = name;
         column.def.type = typeOfColumn(record.field(i), name);
+        // Once a query declares its fields, the others are data for the code,
+        // not columns for a pick list.
+        column.def.visible = declared.empty();
         columns.push_back(column);
         taken.insert(name);
     }

@@ -157,6 +157,8 @@ TEST_P(QueryOnEngine, GivesTextsFloatsAndDatesWithTheDeclaredLook) {
     EXPECT_EQ(name.DisplayWidth(), 40);
     EXPECT_GE(name.Size(), 11);
     EXPECT_FALSE(query.FieldByName("CDBEM").Visible());
+    EXPECT_FALSE(query.FieldByName("VRBEM").Visible())
+        << "undeclared columns stay out of pick lists";
     EXPECT_EQ(query.FieldByName("VRBEM").DataType(), FieldType::Float);
     EXPECT_EQ(query.FieldByName("QTBEM").DataType(), FieldType::Float);
     EXPECT_EQ(query.FieldByName("DTBAIXATOTABEMA").DataType(), FieldType::DateTime);
