@@ -1,4 +1,4 @@
-#include "ItemsTest.h"
+#include "module/support/ModuleTest.h"
 
 #include "disposal/TfrmBaixaBem.h"
 
@@ -13,6 +13,8 @@
 #include "ui/PageControl.h"
 #include "ui/Panel.h"
 #include "ui/TabSheet.h"
+
+#include <memory>
 
 namespace {
 
@@ -95,7 +97,23 @@ QString LabelOf(const FieldRow& row) {
     return QString::fromUtf8(row.label ? row.label : row.name);
 }
 
-using ItemDesign = zeb::test::ItemsTest;
+// The screen as its designs build it, before its creation handler and the
+// command rules change anything.
+class ItemDesign : public zeb::test::ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        screen_ = std::make_unique<TfrmBaixaBem>(*application);
+    }
+    void TearDown() override {
+        screen_.reset();
+        ModuleTest::TearDown();
+    }
+    TfrmBaixaBem& Screen() const { return *screen_; }
+
+private:
+    std::unique_ptr<TfrmBaixaBem> screen_;
+};
 
 TEST_F(ItemDesign, ItemFieldsInOrderWithTheirKindsLabelsAndFormats) {
     const auto& fields = Screen().cdsItCapaOperaBem->Fields();

@@ -4,6 +4,7 @@
 
 #include "dataset/ClientDataSet.h"
 #include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
 #include "ui/PageControl.h"
 #include "ui/TabSheet.h"
 
@@ -89,6 +90,21 @@ TEST_F(ItemDisplay, ValuesShowEveryDigitWhileTypedAndTwoGroupedDecimalsAfter) {
     EXPECT_EQ(Item("VRITCAPAOPERA").AsFloat(), 1234.5678);
 }
 
+// The remarks take up to 2000 characters from the server, 255 from the keys.
+TEST_F(ItemDisplay, TheRemarksMemoTakesAtMost255TypedCharacters) {
+    OpenOperation(NewOperation());
+    AddItem(FreeAsset(), 1);
+    ShowItemData();
+    Screen().dbmObsOperBaixa->SetFocus();
+
+    Screen().TypeText(QString(300, QLatin1Char('a')));
+
+    EXPECT_EQ(Items().State(), DataSetState::Edit);
+    EXPECT_EQ(Screen().dbmObsOperBaixa->Text().size(), 255);
+    ASSERT_TRUE(Act([&] { Items().Post(); })) << TakeErrors().join(' ').toStdString();
+    EXPECT_EQ(Item("DSOBSITCAPAOPER").AsString(), QString(255, QLatin1Char('a')));
+}
+
 class ItemPages : public ItemDisplay {
 protected:
     void SetUp() override {
@@ -142,13 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ItemPages, AClickOnATabMakesItsRowsCurrent) {
     TfrmBaixaBem& screen = Screen();
     ShowItemData();
-    for (zeb::ui::TabSheet* sheet : screen.pgcBem->Pages())
-        sheet->SetEnabled(true);
+    screen.dtsPadrao.SetDataSet(screen.cdsCapaOperaBem);
 
-    ASSERT_TRUE(screen.pgcBem->ClickTab(*screen.tshContab));
-    EXPECT_EQ(screen.dtsPadrao.DataSet(), screen.cdsCtblItCapa);
     ASSERT_TRUE(screen.pgcBem->ClickTab(*screen.tshBens));
     EXPECT_EQ(screen.dtsPadrao.DataSet(), screen.cdsItCapaOperaBem);
+    ASSERT_TRUE(screen.pgcBem->ClickTab(*screen.tshContab));
+    EXPECT_EQ(screen.dtsPadrao.DataSet(), screen.cdsCtblItCapa);
 }
 
 // Assigning the data source again would tell its observers of a change.

@@ -48,6 +48,56 @@ TEST_F(ItemLoad, TheItemsOfTheCurrentOperationUnderTheLoadAnimation) {
     EXPECT_FALSE(dialogs.Busy());
 }
 
+// Moving to another header reads that operation's items.
+TEST_F(ItemLoad, TheItemsFollowTheCurrentHeader) {
+    const QString withItems = NewOperation();
+    const QString withoutItems = NewOperation();
+    OpenOperation(withItems);
+    AddItem(FreeAsset(), 1);
+    log.Mark();
+
+    ASSERT_TRUE(
+        Screen().cdsCapaOperaBem->Locate(QStringLiteral("NRSEQCAPAOPEBEM"), {withoutItems}));
+    EXPECT_TRUE(Screen().cdsItCapaOperaBem->IsEmpty());
+    ASSERT_TRUE(Screen().cdsCapaOperaBem->Locate(QStringLiteral("NRSEQCAPAOPEBEM"), {withItems}));
+    ASSERT_EQ(Screen().cdsItCapaOperaBem->RecordCount(), 1);
+    EXPECT_EQ(Screen().cdsItCapaOperaBem->FieldByName(QStringLiteral("NRSEQCAPAOPEBEM")).AsString(),
+              withItems);
+    EXPECT_EQ(log.Count(QStringLiteral("GetItCapaOperaBem")), 2);
+}
+
+// The scratch copy holds every item; an invoice text longer than its field
+// there is cut, the codes, names and dates it is read for arrive whole.
+TEST_F(ItemLoad, TheScratchCopyTakesEveryItemWithALongInvoiceText) {
+    const QString operation = NewOperation();
+    OpenOperation(operation);
+    const QString item = AddItem(FreeAsset(), 1);
+    AddItem(FreeAsset(), 1);
+    const QString note = QStringLiteral("Série 1 - NF 1234567");
+    ASSERT_EQ(note.size(), 20);
+    Sql(QStringLiteral("UPDATE ITCAPAOPERABEM SET NOTA = :NOTA WHERE CDEMPRESA = :CDEMPRESA AND "
+                       "NRSEQITCAPAOPE = :ITEM"),
+        {{QStringLiteral(":NOTA"), note},
+         {QStringLiteral(":CDEMPRESA"), Company()},
+         {QStringLiteral(":ITEM"), item}});
+    Screen().ChamaInfItCapa();
+
+    Screen().CopiaItCapaOperaBemAux();
+
+    const zeb::data::ClientDataSet& items = *Screen().cdsItCapaOperaBem;
+    zeb::data::ClientDataSet& copy = *Screen().cdsItCapaOperaBemAux;
+    ASSERT_EQ(copy.RecordCount(), 2);
+    ASSERT_TRUE(copy.Locate(QStringLiteral("NRSEQITCAPAOPE"), {item}));
+    EXPECT_EQ(copy.FieldByName(QStringLiteral("NOTA")).AsString(), note.left(14));
+    ASSERT_TRUE(Screen().cdsItCapaOperaBem->Locate(QStringLiteral("NRSEQITCAPAOPE"), {item}));
+    for (const char* name : {"CDBEMATIVO", "CDPATRIBEMATIVO", "NMBEMATIVO", "DTBAIXATOTABEMA",
+                             "VRITCAPAOPERA", "DTULTDEPBEM"})
+        EXPECT_EQ(copy.FieldByName(QLatin1String(name)).Value(),
+                  items.FieldByName(QLatin1String(name)).Value())
+            << name;
+    EXPECT_EQ(items.FieldByName(QStringLiteral("NOTA")).AsString(), note);
+}
+
 TEST_F(ItemLoad, AnOperationWithoutItemsLoadsAnEmptyDataSet) {
     OpenOperation(NewOperation());
     EXPECT_EQ(Screen().cdsItCapaOperaBem->State(), DataSetState::Browse);

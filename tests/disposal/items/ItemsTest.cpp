@@ -125,11 +125,15 @@ QString ItemsTest::AddItem(const QString& patrimony, double quantity) {
     return items.FieldByName(QStringLiteral("NRSEQITCAPAOPE")).AsString();
 }
 
+// As the user gets there: from the header list to the form page, then into
+// the item pages, which makes the items the current data.
 void ItemsTest::ShowItemData() {
     TfrmBaixaBem& screen = Screen();
-    screen.tshFormulario->SetEnabled(true);
+    screen.dtsPadrao.SetDataSet(screen.cdsCapaOperaBem);
+    screen.HabilitaBotao();
     screen.pgcPadrao.SetActivePage(screen.tshFormulario);
     screen.pgcBem->SetActivePage(screen.tshDadosOperacao);
+    screen.pgcBem->SetFocus();
 }
 
 void ItemsTest::Sql(const QString& statement, const std::map<QString, QVariant>& binds) {

@@ -38,8 +38,8 @@ protected:
     // Appends an item of that asset for the quantity and posts it; its number.
     QString AddItem(const QString& patrimony, double quantity);
 
-    // Shows the form page on "Dados da Operação", opened as the command
-    // rules open it for a pending operation.
+    // Shows the form page on "Dados da Operação" with the focus in the item
+    // pages, opened as the command rules open them.
     void ShowItemData();
 
     // Runs a statement on the company database with ":NAME" parameters.
