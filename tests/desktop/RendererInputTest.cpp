@@ -1,5 +1,7 @@
 #include "RendererFixture.h"
 
+#include "desktop/CalendarPopup.h"
+#include "desktop/DateEditView.h"
 #include "desktop/MenuView.h"
 
 #include "core/Abort.h"
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -250,6 +253,29 @@ TEST_F(RendererInputTest, AClickAnywhereInAnEmptyMaskStartsTypingAtItsFirstPosit
     EXPECT_EQ(Model<ui::DateEdit>("depDtInicial").SelStart(), 0);
     ClickAt("depDtInicial", QPoint(line->width() - 30, line->height() / 2));
     EXPECT_EQ(Model<ui::DateEdit>("depDtInicial").SelStart(), 10);
+}
+
+TEST_F(RendererInputTest, TheCalendarNamesTheWeekdaysAndTypesTheChosenDay) {
+    auto& date = Model<ui::DateEdit>("depDtInicial");
+    date.SetWeekdayNames({"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"});
+    date.SetDate(QDate(2026, 12, 18));
+    auto* view = static_cast<DateEditView*>(renderer.ViewOf(date));
+    CalendarPopup* popup = view->OpenCalendar();
+    ASSERT_NE(popup, nullptr);
+    auto* days = popup->findChild<QTableWidget*>();
+    ASSERT_NE(days, nullptr);
+    QStringList headers;
+    for (int column = 0; column < 7; ++column)
+        headers << days->horizontalHeaderItem(column)->text();
+    EXPECT_EQ(headers, (QStringList{"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sáb"}));
+    EXPECT_EQ(days->horizontalHeaderItem(5)->toolTip(), "Sexta");
+    EXPECT_EQ(popup->Title(), "Dezembro de 2026");
+    EXPECT_EQ(popup->Current(), QDate(2026, 12, 18));
+    QTest::keyClick(popup, Qt::Key_Right);
+    QTest::keyClick(popup, Qt::Key_Enter);
+    EXPECT_EQ(date.Text(), "19/12/2026");
+    EXPECT_TRUE(date.Focused());
+    EXPECT_EQ(Widget<QLineEdit>("depDtInicial")->toolTip(), "Sábado");
 }
 
 } // namespace
