@@ -4,7 +4,6 @@
 #include "Refuse.h"
 
 #include "framework/Consiste.h"
-#include "framework/TBtnPesquisa.h"
 #include "framework/TDateEditPlus.h"
 #include "ui/Edit.h"
 #include "ui/MaskedEdit.h"

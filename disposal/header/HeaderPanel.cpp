@@ -2,7 +2,6 @@
 
 #include "CodeKeys.h"
 
-#include "framework/TBtnPesquisa.h"
 #include "framework/TDBDateEditPlus.h"
 #include "ui/DBEdit.h"
 #include "ui/MaskedEdit.h"

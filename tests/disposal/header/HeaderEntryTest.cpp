@@ -1,6 +1,9 @@
 #include "HeaderTest.h"
 
 #include "core/Clock.h"
+#include "database/Database.h"
+#include "database/DatabaseUrl.h"
+#include "framework/DBGeral.h"
 #include "framework/TBtnPesquisa.h"
 #include "framework/TDBDateEditPlus.h"
 #include "ui/DBEdit.h"
@@ -261,6 +264,31 @@ TEST_F(HeaderEntry, ResponsibleLookupOffersActiveOperators) {
     EXPECT_EQ(Headers().State(), DataSetState::Insert);
     EXPECT_EQ(F("CDOPERESPOPERA").AsString(), "000000000005");
     EXPECT_EQ(F("NMOPERESPOPERA").AsString(), "Ana Paula Costa");
+}
+
+// A database that cannot be read: the error passes on with the focus reset.
+TEST_F(HeaderEntry, ADatabaseErrorLeavesTheFocusOnTheCode) {
+    Insert();
+    ASSERT_EQ(FillHeader(Today(), "1", "1", "1"), QStringList());
+    const auto use = [](const QString& url) {
+        DBGeral::Use(std::make_shared<zeb::db::Database>(zeb::db::DatabaseUrl::parse(url)));
+    };
+    const std::pair<std::function<void()>, const char*> checks[] = {
+        {[] { S().VdTipoOperacao(true); }, "dbeCdTipoOper"},
+        {[] { S().VdMotivoOperacao(true); }, "dbeCdMotivoOper"},
+        {[] { S().VdResponsavel(true); }, "dbeCdResp"},
+    };
+    for (const auto& [check, control] : checks) {
+        SCOPED_TRACE(control);
+        const QStringList errors = Act([&] {
+            use(Server().DatabaseUrl());
+            S().depDtOper->SetFocus();
+            use(QStringLiteral("sqlite:/nonexistent/zeb/empresa.db"));
+            check();
+        });
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_EQ(Focused(), control);
+    }
 }
 
 TEST_F(HeaderEntry, EnteringTheHeaderPanelMakesTheHeaderCurrent) {

@@ -312,6 +312,20 @@ TEST_F(HeaderSave, CancellingTheFirstHeaderOfAnEmptyPeriodShowsTheList) {
     EXPECT_EQ(Animations(6, mark), 1);
 }
 
+TEST_F(HeaderSave, ALoadThatFailsKeepsTheRows) {
+    const int rows = Headers().RecordCount();
+    Server().Kill();
+    const QStringList errors = Act([&] { S().ChamaInfOperacao(); });
+    Server().Restart();
+    LogIn();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(Headers().RecordCount(), rows);
+    EXPECT_EQ(Headers().State(), DataSetState::Browse);
+    EXPECT_FALSE(dialogs.Busy());
+    EXPECT_EQ(Act([&] { S().ChamaInfOperacao(); }), QStringList());
+    EXPECT_EQ(Headers().RecordCount(), rows);
+}
+
 TEST_F(HeaderSave, ReloadKeepsTheCurrentOperation) {
     const QString number = SaveNewHeader();
     Headers().First();
