@@ -172,11 +172,13 @@ TEST_F(ItemPages, TheCurrentDataSetIsAssignedOnlyWhenItChanges) {
     screen.pgcBem->SetActivePage(screen.tshBens);
     screen.dtsPadrao.SetDataSet(screen.cdsItCapaOperaBem);
     int changes = 0;
+    const auto screensHandler = screen.dtsPadrao.OnStateChange;
     screen.dtsPadrao.OnStateChange = [&](zeb::data::DataSource&) {
         ++changes;
     };
     screen.pgcBemChange(*screen.pgcBem);
     screen.pgcBemEnter(*screen.pgcBem);
+    screen.dtsPadrao.OnStateChange = screensHandler;
     EXPECT_EQ(changes, 0);
 }
 
