@@ -33,6 +33,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -325,6 +326,9 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::ContextMenu:
         return true;
+    case QEvent::Wheel:
+        // A tab bar would change pages past the model's OnChanging.
+        return qobject_cast<QTabBar*>(widget) != nullptr;
     default:
         return false;
     }

@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace zeb::desktop {
 namespace {
@@ -181,6 +182,19 @@ TEST_F(RendererInputTest, ClicksOnButtonsRadiosTabsAndMenusReachTheModel) {
              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
          },
          {"enter pgcBem", "change pgcBem"},
+         [&] {
+             return Widget<QTabWidget>("pgcBem")->currentIndex() == 2;
+         }},
+        {"wheel over the tabs",
+         [&] {
+             QTabBar* bar = Widget<QTabWidget>("pgcBem")->tabBar();
+             QWheelEvent wheel(QPointF(bar->tabRect(2).center()),
+                               QPointF(bar->mapToGlobal(bar->tabRect(2).center())), QPoint(),
+                               QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                               false);
+             QApplication::sendEvent(bar, &wheel);
+         },
+         {},
          [&] {
              return Widget<QTabWidget>("pgcBem")->currentIndex() == 2;
          }},
