@@ -32,10 +32,10 @@ state::CommandRule::Inputs ReadInputs(const TfrmBaixaBem& screen) {
     return in;
 }
 
-// A control and, for a command or a page, its menu item, which copies it.
+// A command or a page and the menu item that copies it.
 struct Output {
     zeb::ui::Component& control;
-    zeb::ui::MenuItem* item;
+    zeb::ui::MenuItem& item;
     bool open;
 };
 
@@ -50,27 +50,27 @@ void TfrmBaixaBem::HabilitaBotao() {
         return;
     const state::CommandRule rule(ReadInputs(*this));
     const Output outputs[] = {
-        {sbtIncluir, &mnuIncluir, rule.Insert()},
-        {sbtAlterar, &mnuAlterar, rule.Edit()},
-        {sbtExcluir, &mnuExcluir, rule.Delete()},
-        {sbtProcurar, &mnuProcurar, rule.Search()},
-        {sbtVerificar, &mnuVerificar, rule.Refresh()},
-        {sbtConfirmar, &mnuConfirmar, rule.Confirm()},
-        {sbtCancelar, &mnuCancelar, rule.Cancel()},
-        {*sbtCarregaCtbl, mnuContabilizar, rule.GenerateAccounting()},
-        {*sbtProcessar, mnuProcessar, rule.Process()},
-        {*sbtCancelada, mnuCancelaTrans, rule.CancelDisposal()},
-        {*sbtCancelaConta, mnuCancelaConta, rule.CancelAccounting()},
-        {tshPadrao, mnuFolhaDados, rule.GridPage()},
-        {*tshFormulario, mnuFormulario, rule.FormPage()},
-        {*tshBens, mnuBens, rule.ItemsTab()},
-        {*tshDadosOperacao, mnuDadosOperacao, rule.ItemDataTab()},
-        {*tshEspecificacao, mnuEspecificacao, rule.SpecificationTab()},
-        {*tshContab, mnuContab, rule.AccountingTab()},
+        {sbtIncluir, mnuIncluir, rule.Insert()},
+        {sbtAlterar, mnuAlterar, rule.Edit()},
+        {sbtExcluir, mnuExcluir, rule.Delete()},
+        {sbtProcurar, mnuProcurar, rule.Search()},
+        {sbtVerificar, mnuVerificar, rule.Refresh()},
+        {sbtConfirmar, mnuConfirmar, rule.Confirm()},
+        {sbtCancelar, mnuCancelar, rule.Cancel()},
+        {*sbtCarregaCtbl, *mnuContabilizar, rule.GenerateAccounting()},
+        {*sbtProcessar, *mnuProcessar, rule.Process()},
+        {*sbtCancelada, *mnuCancelaTrans, rule.CancelDisposal()},
+        {*sbtCancelaConta, *mnuCancelaConta, rule.CancelAccounting()},
+        {tshPadrao, *mnuFolhaDados, rule.GridPage()},
+        {*tshFormulario, *mnuFormulario, rule.FormPage()},
+        {*tshBens, *mnuBens, rule.ItemsTab()},
+        {*tshDadosOperacao, *mnuDadosOperacao, rule.ItemDataTab()},
+        {*tshEspecificacao, *mnuEspecificacao, rule.SpecificationTab()},
+        {*tshContab, *mnuContab, rule.AccountingTab()},
     };
     for (const Output& output : outputs) {
         output.control.SetEnabled(output.open);
-        output.item->SetEnabled(output.control.Enabled());
+        output.item.SetEnabled(output.control.Enabled());
     }
     // With no current dataset the company panel has the focus: it and the
     // automatic loading stay as they are.
