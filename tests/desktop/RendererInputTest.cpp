@@ -190,7 +190,7 @@ TEST_F(RendererInputTest, ClicksOnButtonsRadiosTabsAndMenusReachTheModel) {
              QTabBar* bar = Widget<QTabWidget>("pgcBem")->tabBar();
              QWheelEvent wheel(QPointF(bar->tabRect(2).center()),
                                QPointF(bar->mapToGlobal(bar->tabRect(2).center())), QPoint(),
-                               QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                               QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                                false);
              QApplication::sendEvent(bar, &wheel);
          },
