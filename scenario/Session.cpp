@@ -45,6 +45,9 @@ Session::Session(const DriverOptions& options, const QDate& demoDay, CallLog& ca
     if (password_.isEmpty())
         password_ = Settings::instance().value(QStringLiteral("operator/password"));
     databaseUrl_ = options.databaseUrl;
+    // A server of someone else's: its database as the settings name it, if they do.
+    if (databaseUrl_.isEmpty() && !options.UsesOwnServer())
+        databaseUrl_ = Settings::instance().value(QStringLiteral("database/url"));
     if (databaseUrl_.isEmpty() && options.UsesOwnServer()) {
         if (password_.isEmpty())
             password_ = GeneratedPassword();
