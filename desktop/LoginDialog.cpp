@@ -59,7 +59,7 @@ LoginDialog::LoginDialog(LoginFunction login, const QString& serverText,
 }
 
 void LoginDialog::SetOperator(const QString& code) {
-    operator_->setText(code);
+    operator_->setText(code.isEmpty() ? code : Consiste::Ajusta(code, kOperatorWidth));
     password_->setFocus();
 }
 
@@ -69,6 +69,10 @@ QString LoginDialog::OperatorCode() const {
 
 QString LoginDialog::ErrorText() const {
     return error_->isHidden() ? QString() : error_->text();
+}
+
+void LoginDialog::ShowRefusal(const QString& text) {
+    ShowError(text, password_);
 }
 
 void LoginDialog::ShowError(const QString& text, QLineEdit* focus) {

@@ -25,6 +25,8 @@ public:
     // Tries the login with what is typed; true when it was accepted.
     bool TryLogin();
     QString ErrorText() const;
+    // Shows why a login failed (an automatic one, for instance).
+    void ShowRefusal(const QString& text);
 
     QLineEdit* OperatorEdit() const { return operator_; }
     QLineEdit* PasswordEdit() const { return password_; }

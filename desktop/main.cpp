@@ -51,6 +51,7 @@ bool LogIn(const HostOptions& options, HostWindow& window) {
             return true;
         } catch (const Error& error) {
             std::fprintf(stderr, "zeb-host: %s\n", qPrintable(error.message()));
+            dialog.ShowRefusal(error.message());
         }
     }
     return dialog.exec() == QDialog::Accepted;
