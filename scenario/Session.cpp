@@ -55,28 +55,13 @@ Session::Session(const DriverOptions& options, const QDate& demoDay, CallLog& ca
     }
     if (password_.isEmpty())
         throw Error(QStringLiteral("no password for the operators: set ZEB_DEMO_PASSWORD"));
-    if (!databaseUrl_.isEmpty()) {
-        database_ = std::make_shared<db::Database>(db::DatabaseUrl::parse(databaseUrl_));
-        DBGeral::Use(database_);
-        Settings::instance().set(QStringLiteral("database/url"), databaseUrl_);
-    }
-
-    QString host = options.serverHost;
-    int port = options.serverPort;
+    OpenDatabase();
     if (options.UsesOwnServer()) {
-        server_ =
-            std::make_unique<ServerProcess>(AppServerProgram(options, programDir), databaseUrl_,
-                                            WorkFile(QStringLiteral("appserver.log")));
-        server_->Start();
-        host = server_->Host();
-        port = server_->Port();
+        StartServer(AppServerProgram(options, programDir));
+        StartTracer(server_->Host(), server_->Port(), calls);
+    } else {
+        StartTracer(options.serverHost, options.serverPort, calls);
     }
-    CheckAnswers(host, port);
-    proxy_ = std::make_unique<CallProxy>(host, port,
-                                         [&calls](const RemoteCall& call) { calls.Record(call); });
-    proxy_->Start();
-    Settings::instance().set(QStringLiteral("server/host"), QStringLiteral("127.0.0.1"));
-    Settings::instance().set(QStringLiteral("server/port"), QString::number(proxy_->Port()));
     Login(options.operatorCode);
 }
 
@@ -85,6 +70,29 @@ Session::~Session() {
     server_.reset();
     DBGeral::Reset();
     database_.reset();
+}
+
+void Session::OpenDatabase() {
+    if (databaseUrl_.isEmpty())
+        return;
+    database_ = std::make_shared<db::Database>(db::DatabaseUrl::parse(databaseUrl_));
+    DBGeral::Use(database_);
+    Settings::instance().set(QStringLiteral("database/url"), databaseUrl_);
+}
+
+void Session::StartServer(const QString& program) {
+    server_ = std::make_unique<ServerProcess>(program, databaseUrl_,
+                                              WorkFile(QStringLiteral("appserver.log")));
+    server_->Start();
+}
+
+void Session::StartTracer(const QString& host, int port, CallLog& calls) {
+    CheckAnswers(host, port);
+    proxy_ = std::make_unique<CallProxy>(host, port,
+                                         [&calls](const RemoteCall& call) { calls.Record(call); });
+    proxy_->Start();
+    Settings::instance().set(QStringLiteral("server/host"), QStringLiteral("127.0.0.1"));
+    Settings::instance().set(QStringLiteral("server/port"), QString::number(proxy_->Port()));
 }
 
 QString Session::WorkFile(const QString& name) {

@@ -42,6 +42,12 @@ public:
     const QString& DatabaseUrl() const { return databaseUrl_; }
 
 private:
+    // The company database for the sql lines and the screens' queries.
+    void OpenDatabase();
+    void StartServer(const QString& program);
+    // The call tracer in front of the server, and the settings that send the
+    // screens to it.
+    void StartTracer(const QString& host, int port, CallLog& calls);
     // A file in the run's temporary directory, made on first use.
     QString WorkFile(const QString& name);
     void CreateDemo(const QDate& demoDay);
