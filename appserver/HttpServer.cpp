@@ -7,6 +7,9 @@
 
 #include <httplib.h>
 
+#include <mutex>
+#include <set>
+
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
@@ -19,10 +22,11 @@ namespace protocol = net::protocol;
 namespace {
 
 // The library waits out the keep-alive time of an idle connection before a
-// stopped server's threads end. Shutting the reading side of every accepted
-// connection (local port = ours, peer connected) ends those waits at once,
-// while a call in progress still writes its answer.
-void endIdleConnections(int port) {
+// stopped server's threads end. Shutting the reading side of each idle
+// accepted connection (local port = ours, peer not in a call) ends those
+// waits at once. A connection in a call is left alone: it writes its answer
+// and then ends, since the server has stopped.
+void endIdleConnections(int port, const std::multiset<int>& busyPeers) {
     DIR* descriptors = ::opendir("/proc/self/fd");
     if (!descriptors)
         return;
@@ -40,10 +44,16 @@ void endIdleConnections(int port) {
             localPort = ntohs(reinterpret_cast<sockaddr_in*>(&local)->sin_port);
         else if (local.ss_family == AF_INET6)
             localPort = ntohs(reinterpret_cast<sockaddr_in6*>(&local)->sin6_port);
+        if (localPort != port)
+            continue;
         sockaddr_storage peer{};
         length = sizeof peer;
-        if (localPort == port &&
-            ::getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &length) == 0)
+        if (::getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+            continue;
+        const int peerPort = peer.ss_family == AF_INET
+                                 ? ntohs(reinterpret_cast<sockaddr_in*>(&peer)->sin_port)
+                                 : ntohs(reinterpret_cast<sockaddr_in6*>(&peer)->sin6_port);
+        if (!busyPeers.count(peerPort))
             ::shutdown(int(fd), SHUT_RD);
     }
     ::closedir(descriptors);
@@ -71,8 +81,9 @@ public:
         server.set_keep_alive_timeout(options.keepAliveSeconds);
         server.set_read_timeout(options.readTimeoutSeconds, 0);
         server.set_payload_max_length(options.maxRequestBytes);
-        const auto handler = [&service](const httplib::Request& request,
-                                        httplib::Response& response) {
+        const auto handler = [this, &service](const httplib::Request& request,
+                                              httplib::Response& response) {
+            const InCall inCall(*this, request.remote_port);
             write(response,
                   service.handle(request.body, request.get_header_value("Authorization")));
         };
@@ -97,9 +108,27 @@ public:
         response.set_content(reply.body, "application/json");
     }
 
+    // Marks the connection of a call as busy while the call runs.
+    struct InCall {
+        InCall(Impl& impl, int peer)
+            : impl(impl)
+            , peer(peer) {
+            const std::lock_guard lock(impl.busyMutex);
+            impl.busyPeers.insert(peer);
+        }
+        ~InCall() {
+            const std::lock_guard lock(impl.busyMutex);
+            impl.busyPeers.erase(impl.busyPeers.find(peer));
+        }
+        Impl& impl;
+        int peer;
+    };
+
     HttpServerOptions options;
     WideBacklogServer server;
     int port = 0;
+    std::mutex busyMutex;
+    std::multiset<int> busyPeers;
 };
 
 HttpServer::HttpServer(RpcService& service, const HttpServerOptions& options)
@@ -124,6 +153,8 @@ void HttpServer::serve() {
 
 void HttpServer::stop() {
     impl_->server.stop();
+    const std::lock_guard lock(impl_->busyMutex);
+    endIdleConnections(impl_->port, impl_->busyPeers);
 }
 
 bool HttpServer::isRunning() const {

@@ -123,10 +123,13 @@ TEST_F(HttpServerTest, BurstOfNewConnectionsIsServedWithoutDrops) {
     std::vector<std::thread> clients;
     for (int i = 0; i < 48; ++i)
         clients.emplace_back([&] {
-            zeb::net::RpcClient client(QStringLiteral("127.0.0.1"), port);
-            if (client.call(QStringLiteral("Open"), QVariantList{QStringLiteral("x")})["echo"] ==
-                "x")
-                ++answered;
+            try {
+                zeb::net::RpcClient client(QStringLiteral("127.0.0.1"), port);
+                if (client.call(QStringLiteral("Open"),
+                                QVariantList{QStringLiteral("x")})["echo"] == "x")
+                    ++answered;
+            } catch (const zeb::Error&) {
+            }
         });
     for (std::thread& client : clients)
         client.join();
