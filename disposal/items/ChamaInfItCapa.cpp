@@ -1,5 +1,7 @@
 #include "disposal/TfrmBaixaBem.h"
 
+#include "disposal/header/MainWindow.h"
+
 #include "framework/Showavi.h"
 #include "ui/MaskedEdit.h"
 
@@ -7,7 +9,7 @@
 // current when it is still there; its number is compared ignoring case, as the
 // server's numbers are texts.
 void TfrmBaixaBem::ChamaInfItCapa() {
-    Showavi::Busy busy(*this, Showavi::kLoad);
+    Showavi::Busy busy(header::MainWindow(*this), Showavi::kLoad);
     QString current;
     const bool remember = !cdsItCapaOperaBem->IsEmpty();
     if (remember)

@@ -1,13 +1,12 @@
 #include "disposal/TfrmBaixaBem.h"
 
+#include "disposal/state/CurrentData.h"
+
 #include "ui/PageControl.h"
 
 namespace {
 
-void MakeCurrent(TfrmBaixaBem& screen, zeb::data::ClientDataSet* dataSet) {
-    if (screen.dtsPadrao.DataSet() != dataSet)
-        screen.dtsPadrao.SetDataSet(dataSet);
-}
+using state::MakeCurrent;
 
 // The record commands act on the rows of the page shown: the items on
 // "Bens" and "Dados da Operação", the current item's specifications or

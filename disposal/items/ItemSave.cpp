@@ -1,5 +1,7 @@
 #include "disposal/TfrmBaixaBem.h"
 
+#include "disposal/header/MainWindow.h"
+
 #include "framework/Showavi.h"
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // Sends the item change log to the server. A refused save leaves the log as
 // it is, so the change goes again with the next save.
 void SaveItems(TfrmBaixaBem& screen) {
-    Showavi::Busy busy(screen, Showavi::kSave);
+    Showavi::Busy busy(header::MainWindow(screen), Showavi::kSave);
     screen.Server().SetItCapaOperaBem(*screen.cdsItCapaOperaBem);
     if (screen.cdsItCapaOperaBem->LogChanges())
         screen.cdsItCapaOperaBem->MergeChangeLog();
