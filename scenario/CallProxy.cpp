@@ -17,8 +17,6 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kLoopback = "127.0.0.1";
-// Idle connections of the screens end after this, so a stop does not wait long.
-constexpr int kKeepAliveSeconds = 1;
 
 QString Text(const json& value) {
     return QString::fromStdString(value.get<std::string>());
@@ -96,8 +94,9 @@ public:
     int Start(int port) {
         server = std::make_unique<httplib::Server>();
         server->set_tcp_nodelay(true);
-        server->set_keep_alive_max_count(1000000);
-        server->set_keep_alive_timeout(kKeepAliveSeconds);
+        // One request per connection ("Connection: close"): no idle connection
+        // of the screens holds a stop back.
+        server->set_keep_alive_max_count(1);
         server->Post(R"(/rpc(/.*)?)",
                      [this](const httplib::Request& request, httplib::Response& response) {
                          Forward(request, response);
