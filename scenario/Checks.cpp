@@ -90,6 +90,8 @@ std::optional<QString> Checks::Evaluate(const Step& step) {
 }
 
 data::ClientDataSet& Checks::DataSet(const QString& name) const {
+    if (data::ClientDataSet* named = host_.FindDataSet(name))
+        return *named;
     QStringList names;
     for (data::ClientDataSet* dataSet : host_.DataSets()) {
         if (dataSet->Name().compare(name, Qt::CaseInsensitive) == 0)

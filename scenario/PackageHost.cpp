@@ -38,6 +38,7 @@ PackageHost::PackageHost(ui::Application& app, Session& session, const QString& 
     iniProc_ = reinterpret_cast<Entry>(library_.resolve("IniProc"));
     if (!iniProc_)
         throw Error(QStringLiteral("the package %1 has no IniProc").arg(packagePath));
+    findScreenDataSet_ = reinterpret_cast<DataSetLookup>(library_.resolve("FindScreenDataSet"));
 }
 
 QString PackageHost::FindPackage(const QString& given, const QString& programDir) {
@@ -67,6 +68,16 @@ std::vector<data::ClientDataSet*> PackageHost::DataSets() {
     if (current && std::find(dataSets.begin(), dataSets.end(), current) == dataSets.end())
         dataSets.push_back(current);
     return dataSets;
+}
+
+data::ClientDataSet* PackageHost::FindDataSet(const QString& name) {
+    if (!findScreenDataSet_)
+        return nullptr;
+    for (const ui::Form* form : app_.Forms()) {
+        if (data::ClientDataSet* found = findScreenDataSet_(form, &name))
+            return found;
+    }
+    return nullptr;
 }
 
 data::ClientDataSet* PackageHost::CurrentDataSet() {

@@ -4,14 +4,19 @@
 
 #include <QLibrary>
 
+namespace zeb::ui {
+class Form;
+}
+
 namespace zeb::scenario {
 
 class Session;
 
 // The scenario host over the loaded package PKG_ZEB00500: `open` calls its
 // IniProc as the host's menu does; the session answers for the database,
-// the operator and the server. Nothing lists a screen's datasets, so the
-// datasets are those its controls show, and the current data source's.
+// the operator and the server. The datasets listed are those the screens'
+// controls show and the current data source's; any other is found by name
+// through the package's own lookup.
 class PackageHost : public ScenarioHost {
 public:
     // zeb::Error when the package cannot be loaded or has no IniProc.
@@ -25,6 +30,7 @@ public:
     void Open() override;
     std::vector<data::ClientDataSet*> DataSets() override;
     data::ClientDataSet* CurrentDataSet() override;
+    data::ClientDataSet* FindDataSet(const QString& name) override;
     void RunSql(const QString& statement) override;
     void SetOperator(const QString& code) override;
     void SetToday(const QDate& date) override;
@@ -32,11 +38,13 @@ public:
 
 private:
     using Entry = void (*)();
+    using DataSetLookup = data::ClientDataSet* (*)(const ui::Form*, const QString*);
 
     ui::Application& app_;
     Session& session_;
     QLibrary library_;
     Entry iniProc_ = nullptr;
+    DataSetLookup findScreenDataSet_ = nullptr;
 };
 
 } // namespace zeb::scenario

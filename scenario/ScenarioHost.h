@@ -28,6 +28,9 @@ public:
     virtual void Open() = 0;
     // The datasets of the open screens, for `expect` and `dump`.
     virtual std::vector<data::ClientDataSet*> DataSets() = 0;
+    // A dataset of an open screen by name, also one no control shows;
+    // nullptr when the host cannot tell.
+    virtual data::ClientDataSet* FindDataSet(const QString& name) { return nullptr; }
     // The dataset of the disposal screen's current data source; nullptr for none.
     virtual data::ClientDataSet* CurrentDataSet() = 0;
     // Throws zeb::Error when the statement fails.
