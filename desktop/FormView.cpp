@@ -2,7 +2,7 @@
 
 #include "AreaWidget.h"
 #include "FormHost.h"
-#include "MenuView.h"
+#include "MenuBarView.h"
 #include "Palette.h"
 #include "Renderer.h"
 #include "WindowActivation.h"
@@ -152,10 +152,7 @@ void FormView::Sync(ui::Property property) {
 
 void FormView::ApplyColors() {
     ControlView::ApplyColors();
-    QPalette palette = client_->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Window, ToQColor(form_.GetColor()));
-    client_->setPalette(palette);
+    FillBackground(*client_, form_.GetColor());
 }
 
 void FormView::ApplyCaption() {

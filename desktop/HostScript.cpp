@@ -2,7 +2,7 @@
 
 #include "GridView.h"
 #include "HostWindow.h"
-#include "MenuView.h"
+#include "MenuItemView.h"
 #include "PageControlView.h"
 #include "Renderer.h"
 #include "SyntheticInput.h"

@@ -2,7 +2,7 @@
 
 #include "FormView.h"
 #include "HostTexts.h"
-#include "MenuView.h"
+#include "MenuBarView.h"
 #include "Renderer.h"
 
 #include "ui/Application.h"

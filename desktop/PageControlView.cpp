@@ -1,6 +1,6 @@
 #include "PageControlView.h"
 
-#include "ContainerView.h"
+#include "TabSheetView.h"
 
 #include "ui/PageControl.h"
 #include "ui/TabSheet.h"

@@ -1,5 +1,7 @@
 #include "Palette.h"
 
+#include <QWidget>
+
 namespace zeb::desktop {
 
 QColor ToQColor(ui::Color color) {
@@ -12,6 +14,14 @@ QFont ToQFont(const ui::Font& font, const QFont& base) {
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
     return result;
+}
+
+void FillBackground(QWidget& widget, ui::Color color) {
+    QPalette palette = widget.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, ToQColor(color));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
 }
 
 QPalette ClassicPalette() {

@@ -2,7 +2,7 @@
 
 #include "desktop/CalendarPopup.h"
 #include "desktop/DateEditView.h"
-#include "desktop/MenuView.h"
+#include "desktop/MenuItemView.h"
 
 #include "core/Abort.h"
 #include "ui/DateEdit.h"

@@ -1,6 +1,6 @@
 #include "RendererFixture.h"
 
-#include "desktop/MenuView.h"
+#include "desktop/MenuItemView.h"
 
 #include "ui/Edit.h"
 #include "ui/Label.h"

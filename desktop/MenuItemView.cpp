@@ -1,11 +1,9 @@
-#include "MenuView.h"
+#include "MenuItemView.h"
 
-#include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace zeb::desktop {
 
@@ -21,36 +19,6 @@ QKeySequence ToKeySequence(const ui::ShortCut& shortCut) {
 }
 
 } // namespace
-
-MenuBarView::MenuBarView(Renderer& renderer, ui::MainMenu& model)
-    : ControlView(renderer, model)
-    , bar_(new QMenuBar) {
-    bar_->setObjectName(model.Name());
-    bar_->setNativeMenuBar(false);
-}
-
-QWidget* MenuBarView::Widget() const {
-    return bar_;
-}
-
-void MenuBarView::Sync(ui::Property property) {
-    if (property == ui::Property::Font || property == ui::Property::Color)
-        return;
-    if (property == ui::Property::Enabled)
-        bar_->setEnabled(Model().Enabled());
-}
-
-QList<QAction*> MenuBarView::TopActions() const {
-    QList<QAction*> actions;
-    for (ControlView* child : ChildViews())
-        actions << static_cast<MenuItemView*>(child)->Action();
-    return actions;
-}
-
-void MenuBarView::Rebuild() {
-    bar_->clear();
-    bar_->addActions(TopActions());
-}
 
 MenuItemView::MenuItemView(Renderer& renderer, ui::MenuItem& model)
     : ControlView(renderer, model)
