@@ -2,6 +2,7 @@
 
 #include "Palette.h"
 
+#include "ui/DBEdit.h"
 #include "ui/Edit.h"
 
 #include <QLineEdit>
@@ -29,6 +30,13 @@ EditView::EditView(Renderer& renderer, ui::Edit& model)
 
 QWidget* EditView::Widget() const {
     return line_;
+}
+
+bool EditView::ShowsNumber() const {
+    const auto* bound = dynamic_cast<const ui::DBEdit*>(&edit_);
+    const data::Field* field = bound ? bound->GetField() : nullptr;
+    return field && (field->DataType() == data::FieldType::Float ||
+                     field->DataType() == data::FieldType::Integer);
 }
 
 QColor EditView::TextColor() const {
@@ -60,6 +68,8 @@ void EditView::ApplyText() {
         line_->setCursorPosition(0);
     }
     line_->setReadOnly(edit_.ReadOnly());
+    line_->setAlignment(ShowsNumber() && !edit_.Focused() ? Qt::AlignRight | Qt::AlignVCenter
+                                                          : Qt::AlignLeft | Qt::AlignVCenter);
     syncing_ = false;
     // A date edit's colour follows its text.
     ApplyColors();

@@ -33,6 +33,9 @@ protected:
 
 private:
     void CaretMovedByUser();
+    // A data-aware edit on a number shows it on the right while not edited,
+    // as on the platform.
+    bool ShowsNumber() const;
 
     ui::Edit& edit_;
     QLineEdit* line_;

@@ -5,6 +5,7 @@
 #include "ui/Component.h"
 
 #include <QGroupBox>
+#include <QPainter>
 #include <QResizeEvent>
 
 #include <functional>
@@ -13,7 +14,8 @@ namespace zeb::desktop {
 
 namespace {
 
-// A group box that lays its children out again when resized.
+// A group box that lays its children out again when resized, drawn as on
+// the platform: an etched frame with the caption on its top line.
 class GroupBoxWidget : public QGroupBox {
 public:
     explicit GroupBoxWidget(std::function<void()> onResize)
@@ -23,6 +25,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QGroupBox::resizeEvent(event);
         onResize_();
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.adjusted(1, 1, 0, 0));
+        if (title().isEmpty())
+            return;
+        const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter, title());
     }
 
 private:

@@ -162,6 +162,8 @@ void Renderer::Changed(ui::Component& component, ui::Property property) {
         view->SyncAll();
         break;
     case ui::Property::Focus:
+        // The caret and selection show only in the focused control.
+        view->Sync(ui::Property::Text);
         if (component.Focused()) {
             view->FocusArrived();
             SyncFocus();
