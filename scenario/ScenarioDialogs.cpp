@@ -128,16 +128,21 @@ bool ScenarioDialogs::Choose(data::ClientDataSet& dataSet, const Step& answer,
                         .arg(LineRef(answer), title, answer.name));
             return false;
         }
-        const int start = dataSet.RecNo();
-        dataSet.First();
-        while (!dataSet.Eof() && field->DisplayText() != answer.text)
-            dataSet.Next();
-        if (dataSet.Eof()) {
-            dataSet.SetRecNo(start);
+        // Rows are read where they stand, as a list shows them: only the
+        // chosen one becomes current, so the screen's scroll reactions run once.
+        int chosen = -1;
+        for (int row = 0; row < count && chosen < 0; ++row) {
+            dataSet.ReadDisplayRow(row, [&] {
+                if (field->DisplayText() == answer.text)
+                    chosen = row;
+            });
+        }
+        if (chosen < 0) {
             Problem(QStringLiteral("%1: the pick list \"%2\" has no row with %3=\"%4\"")
                         .arg(LineRef(answer), title, answer.name, answer.text));
             return false;
         }
+        dataSet.SetRecNo(chosen + 1);
         break;
     }
     }
@@ -170,10 +175,8 @@ bool ScenarioDialogs::MultiPickList(data::DataSource& source, const QString& key
         return false;
     }
     QStringList offered;
-    const int start = dataSet->RecNo();
-    for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
-        offered << key->AsString();
-    dataSet->SetRecNo(start);
+    for (int row = 0; row < dataSet->RecordCount(); ++row)
+        dataSet->ReadDisplayRow(row, [&] { offered << key->AsString(); });
     for (const QString& code : answer.text.split(u'_', Qt::SkipEmptyParts)) {
         if (!offered.contains(code)) {
             Problem(
