@@ -15,9 +15,16 @@ RendererTest::RendererTest() {
         {QStringLiteral("CDTIPOOPERBEM"), data::FieldType::String, 6, QStringLiteral("Código")},
         {QStringLiteral("NMTIPOOPERBEM"), data::FieldType::String, 40, QStringLiteral("Nome")},
         {QStringLiteral("DTBAIXA"), data::FieldType::DateTime, 0, {}, false},
+        {QStringLiteral("VRTIPO"),
+         data::FieldType::Float,
+         0,
+         {},
+         false,
+         QStringLiteral("#,##0.00")},
     });
     cds.CreateDataSet();
-    const QStringList rows{"000001|Venda|", "000002|Doação|01/03/2026", "000003|Sucata|"};
+    const QStringList rows{"000001|Venda||1234,5", "000002|Doação|01/03/2026|10",
+                           "000003|Sucata||0"};
     for (const QString& row : rows) {
         const QStringList parts = row.split(QLatin1Char('|'));
         cds.Append();

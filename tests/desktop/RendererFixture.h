@@ -16,7 +16,7 @@ namespace zeb::desktop::test {
 
 // One application with a rendered form per test, built from a design; the
 // data source "dts" shows a small dataset of operation types (CDTIPOOPERBEM,
-// NMTIPOOPERBEM, DTBAIXA) with three rows.
+// NMTIPOOPERBEM, DTBAIXA, VRTIPO "#,##0.00") with three rows.
 class RendererTest : public ::testing::Test {
 protected:
     RendererTest();

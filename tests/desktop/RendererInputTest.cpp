@@ -35,6 +35,9 @@ const char* const kDesign = R"json({
      "properties": {"Left": 60, "Top": 8, "Width": 200, "Height": 21, "TabOrder": 1}},
     {"kind": "DateEdit", "name": "depDtInicial",
      "properties": {"Left": 8, "Top": 40, "Width": 100, "Height": 21, "TabOrder": 2}},
+    {"kind": "DBEdit", "name": "dbeValor",
+     "properties": {"Left": 120, "Top": 40, "Width": 100, "Height": 21, "TabOrder": 7,
+                    "DataSource": "dts", "DataField": "VRTIPO"}},
     {"kind": "Button", "name": "btnOk",
      "properties": {"Caption": "OK", "Left": 8, "Top": 70, "Width": 75, "Height": 25, "TabOrder": 3}},
     {"kind": "SpeedButton", "name": "sbtProcessar",
@@ -290,6 +293,17 @@ TEST_F(RendererInputTest, TheCalendarNamesTheWeekdaysAndTypesTheChosenDay) {
     EXPECT_EQ(date.Text(), "19/12/2026");
     EXPECT_TRUE(date.Focused());
     EXPECT_EQ(Widget<QLineEdit>("depDtInicial")->toolTip(), "Sábado");
+}
+
+TEST_F(RendererInputTest, ANumberShowsOnTheRightUntilItIsEdited) {
+    auto* line = Widget<QLineEdit>("dbeValor");
+    EXPECT_EQ(line->text(), "1.234,50");
+    EXPECT_TRUE(line->alignment() & Qt::AlignRight);
+    ClickAt("dbeValor");
+    EXPECT_TRUE(line->alignment() & Qt::AlignLeft);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_FALSE(Model("dbeValor").Focused());
+    EXPECT_TRUE(line->alignment() & Qt::AlignRight);
 }
 
 } // namespace
