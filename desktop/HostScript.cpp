@@ -30,10 +30,10 @@ namespace {
 // Each command and how many arguments it takes (-1: the rest of the line).
 const std::map<QString, int>& Commands() {
     static const std::map<QString, int> commands{
-        {QStringLiteral("open"), 0},  {QStringLiteral("type"), -1}, {QStringLiteral("key"), 1},
-        {QStringLiteral("click"), 1}, {QStringLiteral("tab"), 1},   {QStringLiteral("cell"), 3},
-        {QStringLiteral("menu"), 1},  {QStringLiteral("wait"), 1},  {QStringLiteral("shot"), 1},
-        {QStringLiteral("quit"), 0},
+        {QStringLiteral("open"), 0},     {QStringLiteral("type"), -1}, {QStringLiteral("key"), 1},
+        {QStringLiteral("click"), 1},    {QStringLiteral("tab"), 1},   {QStringLiteral("cell"), 3},
+        {QStringLiteral("ellipsis"), 1}, {QStringLiteral("menu"), 1},  {QStringLiteral("wait"), 1},
+        {QStringLiteral("shot"), 1},     {QStringLiteral("quit"), 0},
     };
     return commands;
 }
@@ -168,6 +168,12 @@ void HostScript::Execute(const Step& step) {
             throw Error(QStringLiteral("A grade '%1' não tem essa célula.").arg(step.arguments[0]));
         SyntheticInput::Click(*grid->Table()->viewport(),
                               grid->Table()->visualRect(index).center());
+    } else if (command == QLatin1String("ellipsis")) {
+        auto* grid = dynamic_cast<GridView*>(renderer_->ViewOf(Find(step.arguments[0])));
+        if (!grid)
+            throw Error(QStringLiteral("'%1' não é uma grade.").arg(step.arguments[0]));
+        const QRect cell = grid->Table()->visualRect(grid->Table()->currentIndex());
+        SyntheticInput::Click(*grid->Table()->viewport(), grid->ButtonRect(cell).center());
     } else if (command == QLatin1String("menu")) {
         auto* item = dynamic_cast<MenuItemView*>(renderer_->ViewOf(Find(step.arguments[0])));
         if (!item)

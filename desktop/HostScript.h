@@ -26,6 +26,7 @@ class Renderer;
 //   click NAME           the component's widget (by component name)
 //   tab NAME             the tab of a tab sheet
 //   cell GRID ROW COLUMN a grid cell (0-based)
+//   ellipsis GRID        the ellipsis button of the grid's selected cell
 //   menu NAME            a menu item of the active screen
 //   wait MILLISECONDS
 //   shot FILE            the screen (else the host window) into a PNG file
