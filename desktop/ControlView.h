@@ -56,8 +56,6 @@ public:
 
     void SyncAll();
     virtual void Sync(ui::Property property);
-    // The model's focus arrived here (the desktop focus follows).
-    virtual void FocusArrived() {}
 
     // A mouse press on one of the control's widgets; true when the press was
     // handled and goes no further.

@@ -13,7 +13,6 @@ public:
     LabelView(Renderer& renderer, ui::Component& model);
 
     QWidget* Widget() const override;
-    QLabel* Label() const { return label_; }
     // Labels size themselves to their caption, as on the platform; a field
     // label keeps a size it was given.
     QSize PlacedSize(QSize design) const override;

@@ -18,8 +18,6 @@ public:
 
     // zeb::Error naming the paths tried when the library or its entry is missing.
     void Load();
-    bool Loaded() const { return entry_ != nullptr; }
-    QString FileName() const { return library_.fileName(); }
     // Loads if needed and calls IniProc; what IniProc throws passes on.
     void IniProc();
 

@@ -29,7 +29,6 @@ public:
     void SetCursor(ui::Cursor cursor) override;
 
     BusyIndicator& Busy();
-    ui::Cursor CurrentCursor() const { return cursor_; }
 
 private:
     QWidget* Parent() const;

@@ -164,10 +164,8 @@ void Renderer::Changed(ui::Component& component, ui::Property property) {
     case ui::Property::Focus:
         // The caret and selection show only in the focused control.
         view->Sync(ui::Property::Text);
-        if (component.Focused()) {
-            view->FocusArrived();
+        if (component.Focused())
             SyncFocus();
-        }
         break;
     default:
         view->Sync(property);

@@ -44,7 +44,6 @@ public:
     // silently, another error is shown); afterwards the desktop focus goes
     // where the model's is. False when the action did not complete.
     bool Act(const std::function<void()>& action);
-    bool Acting() const { return acting_ > 0; }
 
     ControlView* ViewOf(const ui::Component& component) const;
     QWidget* WidgetOf(const ui::Component& component) const;

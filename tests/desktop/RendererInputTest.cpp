@@ -2,9 +2,12 @@
 
 #include "desktop/CalendarPopup.h"
 #include "desktop/DateEditView.h"
+#include "desktop/MemoView.h"
 #include "desktop/MenuItemView.h"
+#include "desktop/NavigatorView.h"
 
 #include "core/Abort.h"
+#include "ui/DBNavigator.h"
 #include "ui/DateEdit.h"
 #include "ui/Edit.h"
 #include "ui/MenuItem.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -38,6 +42,11 @@ const char* const kDesign = R"json({
     {"kind": "DBEdit", "name": "dbeValor",
      "properties": {"Left": 120, "Top": 40, "Width": 100, "Height": 21, "TabOrder": 7,
                     "DataSource": "dts", "DataField": "VRTIPO"}},
+    {"kind": "DBNavigator", "name": "navTipo",
+     "properties": {"Left": 230, "Top": 40, "Width": 80, "Height": 18, "DataSource": "dts",
+                    "VisibleButtons": ["First", "Prior", "Next", "Last"]}},
+    {"kind": "Memo", "name": "memObs",
+     "properties": {"Left": 8, "Top": 150, "Width": 200, "Height": 60, "TabOrder": 8}},
     {"kind": "Button", "name": "btnOk",
      "properties": {"Caption": "OK", "Left": 8, "Top": 70, "Width": 75, "Height": 25, "TabOrder": 3}},
     {"kind": "SpeedButton", "name": "sbtProcessar",
@@ -304,6 +313,33 @@ TEST_F(RendererInputTest, ANumberShowsOnTheRightUntilItIsEdited) {
     QTest::keyClick(Focused(), Qt::Key_Tab);
     EXPECT_FALSE(Model("dbeValor").Focused());
     EXPECT_TRUE(line->alignment() & Qt::AlignRight);
+}
+
+TEST_F(RendererInputTest, NavigatorButtonsFollowTheRowAndPressTheModel) {
+    auto* view = static_cast<NavigatorView*>(renderer.ViewOf(Model("navTipo")));
+    using ui::NavigateButton;
+    EXPECT_FALSE(view->ButtonFor(int(NavigateButton::Prior))->isEnabled());
+    EXPECT_TRUE(view->ButtonFor(int(NavigateButton::Next))->isEnabled());
+    EXPECT_EQ(view->ButtonFor(int(NavigateButton::Insert)), nullptr);
+    QTest::mouseClick(view->ButtonFor(int(NavigateButton::Next)), Qt::LeftButton);
+    EXPECT_EQ(cds.RecNo(), 2);
+    EXPECT_TRUE(view->ButtonFor(int(NavigateButton::Prior))->isEnabled());
+    QTest::mouseClick(view->ButtonFor(int(NavigateButton::Last)), Qt::LeftButton);
+    EXPECT_EQ(cds.RecNo(), 3);
+    EXPECT_FALSE(view->ButtonFor(int(NavigateButton::Next))->isEnabled());
+    // Like toolbar buttons, they leave the focus where it was.
+    EXPECT_EQ(Focused(), WidgetOf("medCdEmpresa"));
+}
+
+TEST_F(RendererInputTest, AMemoTakesLineBreaksAndShowsItsLines) {
+    ClickAt("memObs");
+    QTest::keyClicks(Focused(), "primeira");
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    TypeInto(Focused(), "segunda linha");
+    EXPECT_EQ(Model<ui::Edit>("memObs").Text(), "primeira\nsegunda linha");
+    auto* view = static_cast<MemoView*>(renderer.ViewOf(Model("memObs")));
+    EXPECT_EQ(view->TextEdit()->toPlainText(), "primeira\nsegunda linha");
+    EXPECT_EQ(view->TextEdit()->textCursor().position(), 22);
 }
 
 } // namespace
