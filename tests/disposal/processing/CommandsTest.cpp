@@ -171,6 +171,7 @@ TEST_F(CommandsTest, CancellingTakesBackEveryMarkAndTheProcessing) {
         QString operation;
         const auto [full, part] = PendingWithTwoItems(operation);
         const double units = Asset(part, "QTATUABEMATIVO").toDouble();
+        const QVariant partialBefore = Asset(part, "DTBAIXAPARCBEMA");
         ASSERT_TRUE(Process());
         dialogs.ClearShown();
         log.Mark();
@@ -187,7 +188,7 @@ TEST_F(CommandsTest, CancellingTakesBackEveryMarkAndTheProcessing) {
         EXPECT_EQ(Situation(operation), QStringLiteral("1"));
         EXPECT_EQ(Header("IDSITCAPAOPER"), QStringLiteral("1"));
         EXPECT_TRUE(Asset(full, "DTBAIXATOTABEMA").isNull());
-        EXPECT_TRUE(Asset(part, "DTBAIXAPARCBEMA").isNull());
+        EXPECT_EQ(Asset(part, "DTBAIXAPARCBEMA"), partialBefore);
         EXPECT_DOUBLE_EQ(Asset(part, "QTATUABEMATIVO").toDouble(), units);
         EXPECT_FALSE(dialogs.Busy());
         EXPECT_TRUE(Screen().sbtProcessar->Enabled());
