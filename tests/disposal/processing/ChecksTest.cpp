@@ -103,4 +103,40 @@ TEST_F(ProcessingTest, PendingCheckListsEveryPendingAssetOfTheOperation) {
     EXPECT_FALSE(dialogs.Busy());
 }
 
+// The operation is dated today; a last depreciation on the same day passes.
+TEST_F(ProcessingTest, LastDepreciationCheckInBothModes) {
+    const QDate today = QDate::currentDate();
+    const struct {
+        const char* mode;
+        int daysAfterToday;
+        QString message;
+    } cases[] = {
+        {"01", 0, {}},
+        {"01", 1,
+         QStringLiteral("Operação Bloqueada. A data da baixa está menor do que a data da última "
+                        "depreciação de alguns itens da baixa. ")},
+        {"02", 0, {}},
+        {"02", 1,
+         QStringLiteral("Data da baixa deve ser maior que a data da última depreciação do bem.")},
+        {"03", 1, {}},
+    };
+    OpenOperation(NewOperation());
+    const QString first = FreeAsset(1);
+    const QString second = FreeAsset(1);
+    AddItem(first, 1);
+    AddItem(second, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " +" + std::to_string(c.daysAfterToday));
+        Sql(QStringLiteral("UPDATE BEMATIVO SET DTULTDEPBEM = :DATA WHERE CDEMPRESA = :CDEMPRESA "
+                           "AND CDBEMATIVO = :CODIGO"),
+            {{QStringLiteral(":DATA"), today.addDays(c.daysAfterToday)},
+             {QStringLiteral(":CDEMPRESA"), Company()},
+             {QStringLiteral(":CODIGO"), AssetCode(second)}});
+        dialogs.ClearShown();
+        EXPECT_EQ(Act([&] { Screen().bloqueia_data(QLatin1String(c.mode)); }), c.message.isEmpty());
+        EXPECT_EQ(Boxes(Kind::Error), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+    EXPECT_EQ(Screen().cdsItCapaOperaBemAux->RecordCount(), 2);
+}
+
 } // namespace zeb::test
