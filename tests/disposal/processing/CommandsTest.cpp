@@ -1,6 +1,7 @@
 #include "ProcessingTest.h"
 
 #include "disposal/TfrmBaixaBem.h"
+#include "module/Cli_zeb00500.h"
 
 #include "ui/MenuItem.h"
 #include "ui/SpeedButton.h"
@@ -82,6 +83,8 @@ TEST_F(CommandsTest, ProcessingWritesOffAndMarksEachAsset) {
         EXPECT_FALSE(Asset(part, "DTBAIXAPARCBEMA").isNull());
         EXPECT_TRUE(Asset(part, "DTBAIXATOTABEMA").isNull());
         EXPECT_DOUBLE_EQ(Asset(part, "QTATUABEMATIVO").toDouble(), units - 1);
+        // The partial write-off hands back the value the asset keeps.
+        EXPECT_DOUBLE_EQ(Cli_zeb00500::inValor, Asset(part, "VRAQUIBEMATIVO").toDouble());
         EXPECT_TRUE(SawBusy(1));
         EXPECT_FALSE(dialogs.Busy());
         EXPECT_TRUE(Screen().sbtCancelada->Enabled());
