@@ -52,6 +52,7 @@ void TfrmBaixaBem::BindEvents() {
     BindHeaderEvents();
     BindStateEvents();
     BindItemEvents();
+    BindAssetEvents();
     BindProcessingEvents();
 }
 

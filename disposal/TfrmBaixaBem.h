@@ -425,6 +425,7 @@ private:
     void BindHeaderEvents();
     void BindStateEvents();
     void BindItemEvents();
+    void BindAssetEvents();
     void BindFiscalEvents();
     void BindSpecEvents();
     void BindAccountingEvents();
