@@ -29,15 +29,19 @@ AppServer::AppServer(db::Database& database, const ServerOptions& options)
     , executor_(database)
     , service_(router_, sessions_, executor_)
     , http_(service_, withConnectionRelease(options.http, database)) {
-    SessionMethods(sessions_).registerIn(router_);
-    HeaderMethods::registerIn(router_);
-    ItemMethods::registerIn(router_);
-    AssetMethods::registerIn(router_);
-    FiscalMethods::registerIn(router_);
-    SpecificationMethods::registerIn(router_);
-    AccountingMethods::registerIn(router_);
-    ProcessingMethods::registerIn(router_);
-    CheckMethods::registerIn(router_);
+    registerMethods(router_, sessions_);
+}
+
+void AppServer::registerMethods(MethodRouter& router, SessionStore& sessions) {
+    SessionMethods(sessions).registerIn(router);
+    HeaderMethods::registerIn(router);
+    ItemMethods::registerIn(router);
+    AssetMethods::registerIn(router);
+    FiscalMethods::registerIn(router);
+    SpecificationMethods::registerIn(router);
+    AccountingMethods::registerIn(router);
+    ProcessingMethods::registerIn(router);
+    CheckMethods::registerIn(router);
 }
 
 int AppServer::bind(const QString& host, int port) {

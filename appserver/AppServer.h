@@ -19,6 +19,9 @@ class AppServer {
 public:
     AppServer(db::Database& database, const ServerOptions& options);
 
+    // Every remote method, into a router (also for a service without HTTP).
+    static void registerMethods(MethodRouter& router, SessionStore& sessions);
+
     int bind(const QString& host, int port);
     void serve() { http_.serve(); }
     void stop() { http_.stop(); }

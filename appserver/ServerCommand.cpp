@@ -3,6 +3,7 @@
 #include "AppServer.h"
 #include "AppServerLog.h"
 #include "ServerOptions.h"
+#include "SqliteTuning.h"
 #include "core/Error.h"
 #include "database/Database.h"
 #include "database/DemoData.h"
@@ -92,6 +93,7 @@ int serve(db::Database& database, ServerOptions options, const Endpoint& endpoin
 
 int ServerCommand::run(const QStringList& arguments) {
     ShutdownSignals shutdown;
+    SqliteTuning::apply();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Application server of the asset-disposal module (server object %1).")

@@ -5,6 +5,7 @@
 #include "MethodSpec.h"
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "database/Database.h"
 #include "database/Transaction.h"
 
 namespace zeb::appserver {
@@ -33,6 +34,9 @@ void TransactionalExecutor::execute(const MethodSpec& method, CallContext& conte
     const auto mode =
         method.work == Work::Write ? db::Transaction::Mode::Write : db::Transaction::Mode::Read;
     const CallArguments pristine = context.args;
+    std::unique_lock<std::mutex> writer(sqliteWriters_, std::defer_lock);
+    if (method.work == Work::Write && database_.engine() == db::Engine::SQLite)
+        writer.lock();
     try {
         db::inTransaction(database_, mode, [&](db::Transaction& transaction) {
             context.args = pristine;

@@ -2,6 +2,8 @@
 
 #include "CallExecutor.h"
 
+#include <mutex>
+
 namespace zeb::db {
 class Database;
 }
@@ -18,6 +20,10 @@ public:
 
 private:
     db::Database& database_;
+    // SQLite lets one writer in at a time and makes the others poll with
+    // growing sleeps; queueing the server's own writers here instead keeps a
+    // waiting save from sleeping past the moment the lock is free.
+    std::mutex sqliteWriters_;
 };
 
 } // namespace zeb::appserver

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
+    // Without TZ the C library looks at /etc/localtime again at every local-time
+    // conversion; naming it once spares a file lookup per date of every answer.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zeb-appserver"));
     if (qEnvironmentVariableIsEmpty("QT_MESSAGE_PATTERN"))

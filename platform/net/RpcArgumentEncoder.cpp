@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -13,40 +15,49 @@ namespace zeb::net {
 
 namespace {
 
-nlohmann::json objectFromText(const QByteArray& text) {
-    nlohmann::json parsed = nlohmann::json::parse(text.constBegin(), text.constEnd(), nullptr,
-                                                  /*allow_exceptions=*/false);
-    if (!parsed.is_object())
+std::string objectText(const QByteArray& text) {
+    qsizetype first = 0;
+    while (first < text.size() && QChar::isSpace(uchar(text[first])))
+        ++first;
+    if (first == text.size() || text[first] != '{' ||
+        !nlohmann::json::accept(text.constBegin(), text.constEnd()))
         throw Error(QStringLiteral("Argumento inválido para o servidor de aplicação: o texto "
                                    "binário deve ser um objeto JSON (delta)."));
-    return parsed;
+    return text.toStdString();
 }
 
-nlohmann::json integer(qlonglong value) {
+std::string integer(qlonglong value) {
     if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
         throw Error(QStringLiteral("Argumento inteiro fora da faixa de 32 bits: %1.").arg(value));
-    return static_cast<int>(value);
+    return std::to_string(value);
+}
+
+std::string text(const QString& value) {
+    return nlohmann::json(value.toStdString()).dump();
 }
 
 } // namespace
 
-nlohmann::json RpcArgumentEncoder::encode(const QVariantList& arguments) {
-    nlohmann::json params = nlohmann::json::array();
-    for (const QVariant& argument : arguments)
-        params.push_back(encode(argument));
-    return params;
+std::string RpcArgumentEncoder::encode(const QVariantList& arguments) {
+    std::string params = "[";
+    for (const QVariant& argument : arguments) {
+        if (params.size() > 1)
+            params += ',';
+        params += encode(argument);
+    }
+    return params + ']';
 }
 
-nlohmann::json RpcArgumentEncoder::encode(const QVariant& argument) {
+std::string RpcArgumentEncoder::encode(const QVariant& argument) {
     if (!argument.isValid() || argument.isNull())
-        return nullptr;
+        return "null";
     switch (argument.typeId()) {
     case QMetaType::QString:
-        return argument.toString().toStdString();
+        return text(argument.toString());
     case QMetaType::QDate:
-        return WireDateTime::format(argument.toDate()).toStdString();
+        return text(WireDateTime::format(argument.toDate()));
     case QMetaType::QDateTime:
-        return WireDateTime::format(argument.toDateTime()).toStdString();
+        return text(WireDateTime::format(argument.toDateTime()));
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UInt:
@@ -57,15 +68,15 @@ nlohmann::json RpcArgumentEncoder::encode(const QVariant& argument) {
         const double value = argument.toDouble();
         if (!std::isfinite(value))
             throw Error(QStringLiteral("Argumento numérico inválido (infinito ou NaN)."));
-        return value;
+        return nlohmann::json(value).dump();
     }
     case QMetaType::QByteArray:
-        return objectFromText(argument.toByteArray());
+        return objectText(argument.toByteArray());
     case QMetaType::QJsonObject:
-        return objectFromText(QJsonDocument(argument.toJsonObject()).toJson());
+        return objectText(QJsonDocument(argument.toJsonObject()).toJson(QJsonDocument::Compact));
     case QMetaType::QVariantMap:
-        return objectFromText(
-            QJsonDocument(QJsonObject::fromVariantMap(argument.toMap())).toJson());
+        return objectText(QJsonDocument(QJsonObject::fromVariantMap(argument.toMap()))
+                              .toJson(QJsonDocument::Compact));
     default:
         throw Error(
             QStringLiteral("Tipo de argumento não suportado pelo servidor de aplicação: %1.")

@@ -3,17 +3,19 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 namespace zeb::net {
 
-// Turns the screens' argument values into JSON-RPC parameters: texts as
-// strings, dates as wire date-times, integers and doubles as numbers, a delta
-// (its JSON text as a QByteArray, or a map) as an object, null as null.
+// Turns the screens' argument values into the JSON text of JSON-RPC
+// parameters: texts as strings, dates as wire date-times, integers and
+// doubles as numbers, a delta (its JSON text as a QByteArray, or a map) as an
+// object, null as null. A delta's text goes into the request as it is, after
+// a check that it is a JSON object, rather than being parsed and written again.
 class RpcArgumentEncoder {
 public:
-    static nlohmann::json encode(const QVariantList& arguments);
-    static nlohmann::json encode(const QVariant& argument);
+    static std::string encode(const QVariantList& arguments);
+    static std::string encode(const QVariant& argument);
 };
 
 } // namespace zeb::net

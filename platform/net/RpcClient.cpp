@@ -1,5 +1,6 @@
 #include "RpcClient.h"
 
+#include "PacketSplitter.h"
 #include "RpcArgumentEncoder.h"
 #include "RpcFault.h"
 #include "RpcProtocol.h"
@@ -72,18 +73,23 @@ void RpcClient::logout() {
 }
 
 nlohmann::json RpcClient::call(const QString& method, const QVariantList& arguments) {
-    return call(method, RpcArgumentEncoder::encode(arguments));
+    const Answer answer = send(method, RpcArgumentEncoder::encode(arguments));
+    return readResponse(answer.status, answer.body, answer.id);
 }
 
-nlohmann::json RpcClient::call(const QString& method, const nlohmann::json& params) {
+RpcClient::Answer RpcClient::send(const QString& method, const std::string& params) {
     const long long id = nextId_++;
-    const nlohmann::json request = {
-        {"jsonrpc", "2.0"}, {"id", id}, {"method", method.toStdString()}, {"params", params}};
+    // Written by hand so that the parameters (a delta, often) are not copied
+    // into a JSON tree only to be written out again.
+    std::string request = R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"method":)" +
+                          nlohmann::json(method.toStdString()).dump() + R"(,"params":)";
+    request += params;
+    request += '}';
     httplib::Headers headers;
     if (!token_.isEmpty())
         headers.emplace("Authorization", "Bearer " + token_.toStdString());
     const httplib::Result response =
-        connection().client.Post(protocol::kPath, headers, request.dump(), "application/json");
+        connection().client.Post(protocol::kPath, headers, request, "application/json");
     if (!response) {
         const httplib::Error error = response.error();
         disconnect();
@@ -93,7 +99,27 @@ nlohmann::json RpcClient::call(const QString& method, const nlohmann::json& para
         throw Error(QStringLiteral("Não foi possível conectar ao servidor de aplicação %1.")
                         .arg(endpointText()));
     }
-    return readResponse(response->status, response->body, id);
+    return {response->status, response->body, id};
+}
+
+nlohmann::json RpcClient::call(const QString& method, const nlohmann::json& params) {
+    const Answer answer = send(method, params.dump());
+    return readResponse(answer.status, answer.body, answer.id);
+}
+
+RpcClient::Reply RpcClient::invoke(const QString& method, const QVariantList& arguments) {
+    return split(send(method, RpcArgumentEncoder::encode(arguments)));
+}
+
+RpcClient::Reply RpcClient::invoke(const QString& method, const nlohmann::json& params) {
+    return split(send(method, params.dump()));
+}
+
+RpcClient::Reply RpcClient::split(const Answer& answer) {
+    std::optional<PacketSplitter::Parts> parts = PacketSplitter::split(answer.body);
+    if (!parts)
+        return {readResponse(answer.status, answer.body, answer.id), QByteArray()};
+    return {readResponse(answer.status, parts->envelope, answer.id), std::move(parts->packet)};
 }
 
 nlohmann::json RpcClient::readResponse(int status, const std::string& body, long long id) {

@@ -2,6 +2,7 @@
 
 #include "RpcClientOptions.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantList>
 
@@ -37,6 +38,16 @@ public:
     nlohmann::json call(const QString& method, const QVariantList& arguments);
     nlohmann::json call(const QString& method, const nlohmann::json& params);
 
+    // The same call, with the data packet handed over as the text the server
+    // sent (for ClientDataSet::SetData) instead of inside the result, which
+    // spares parsing it into JSON and writing it out again.
+    struct Reply {
+        nlohmann::json result; // without "packet"
+        QByteArray packet;     // empty when the method returns none
+    };
+    Reply invoke(const QString& method, const QVariantList& arguments);
+    Reply invoke(const QString& method, const nlohmann::json& params);
+
     // Drops the connection; the next call opens a new one.
     void disconnect();
 
@@ -45,7 +56,15 @@ private:
 
     QString endpointText() const;
     Connection& connection();
+    struct Answer {
+        int status;
+        std::string body;
+        long long id;
+    };
+    // params: the JSON text of the parameter list.
+    Answer send(const QString& method, const std::string& params);
     nlohmann::json readResponse(int status, const std::string& body, long long id);
+    Reply split(const Answer& answer);
 
     QString host_;
     int port_;

@@ -30,6 +30,12 @@ protected:
                         call.result.setField("echo", call.args.text(0).toStdString());
                     },
                     Access::Public});
+        router.add({QStringLiteral("Rows"),
+                    {},
+                    [](CallContext& call) {
+                        call.result.setPacket(R"({"packet":"zeb.datapacket","rows":[["}"]]})");
+                    },
+                    Access::Public});
         router.add({QStringLiteral("Slow"),
                     {},
                     [](CallContext& call) {
@@ -70,6 +76,16 @@ TEST_F(HttpServerTest, ClientCallsManyTimesOverOneConnection) {
         const json result = client.call(QStringLiteral("Open"), QVariantList{QString::number(i)});
         ASSERT_EQ(result["echo"], std::to_string(i));
     }
+}
+
+TEST_F(HttpServerTest, InvokeHandsThePacketOverAsText) {
+    zeb::net::RpcClient client(QStringLiteral("127.0.0.1"), port);
+    const auto reply = client.invoke(QStringLiteral("Rows"), QVariantList{});
+    EXPECT_EQ(reply.result["status"], "ok");
+    EXPECT_FALSE(reply.result.contains("packet"));
+    EXPECT_EQ(json::parse(reply.packet.toStdString())["rows"][0][0], "}");
+    EXPECT_TRUE(
+        client.invoke(QStringLiteral("Open"), QVariantList{QStringLiteral("x")}).packet.isEmpty());
 }
 
 TEST_F(HttpServerTest, ServerObjectPathAnswersLikeThePlainPath) {

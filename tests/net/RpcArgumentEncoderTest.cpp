@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <nlohmann/json.hpp>
+
 #include <limits>
 
 using nlohmann::json;
@@ -32,7 +34,7 @@ TEST(RpcArgumentEncoder, EachKindBecomesItsWireValue) {
                                        nullptr,
                                        {{"packet", "zeb.delta"}, {"version", 1}},
                                        {{"packet", "zeb.delta"}}});
-    EXPECT_EQ(RpcArgumentEncoder::encode(arguments), expected);
+    EXPECT_EQ(json::parse(RpcArgumentEncoder::encode(arguments)), expected);
 }
 
 TEST(RpcArgumentEncoder, ValuesWithoutAWireFormAreRefused) {
@@ -42,6 +44,7 @@ TEST(RpcArgumentEncoder, ValuesWithoutAWireFormAreRefused) {
         QVariant(qlonglong(1) << 40),
         QVariant(QByteArray("not json")),
         QVariant(QByteArray("[1,2]")),
+        QVariant(QByteArray(R"({"packet": "zeb.delta")")),
         QVariant(QStringList{QStringLiteral("a")}),
     };
     for (const QVariant& value : refused) {
