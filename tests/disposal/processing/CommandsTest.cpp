@@ -168,6 +168,26 @@ TEST_F(CommandsTest, ProcessingRefusesWhatWouldNotProcessCleanly) {
     }
 }
 
+// The asset lost its units behind the screen's back: the server refuses, and
+// nothing after the call happens.
+TEST_F(CommandsTest, ProcessingRefusedByTheServerLeavesItPending) {
+    QString operation;
+    const auto [full, part] = PendingWithTwoItems(operation);
+    Sql(QStringLiteral("UPDATE BEMATIVO SET QTATUABEMATIVO = 0 WHERE CDEMPRESA = :CDEMPRESA AND "
+                       "CDBEMATIVO = :CODIGO"),
+        {{QStringLiteral(":CDEMPRESA"), Company()}, {QStringLiteral(":CODIGO"), part}});
+    dialogs.ClearShown();
+    log.Mark();
+    EXPECT_FALSE(Process());
+    EXPECT_EQ(Boxes(Kind::Error).size(), 1);
+    EXPECT_TRUE(Boxes(Kind::Info).isEmpty());
+    EXPECT_EQ(log.Calls().last(), QStringLiteral("SetProcessar"));
+    EXPECT_EQ(Situation(operation), QStringLiteral("1"));
+    EXPECT_TRUE(Asset(full, "DTBAIXATOTABEMA").isNull());
+    EXPECT_TRUE(SawBusy(1));
+    EXPECT_FALSE(dialogs.Busy());
+}
+
 TEST_F(CommandsTest, CancellingTakesBackEveryMarkAndTheProcessing) {
     for (const Start& start : kStarts) {
         SCOPED_TRACE(start.name);
