@@ -2,6 +2,8 @@
 
 #include "disposal/TfrmBaixaBem.h"
 
+#include "module/Cli_zeb00500.h"
+
 #include "dataset/ClientDataSet.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -133,6 +135,36 @@ TEST_F(AssetLookup, ThePostRefusesAnUnknownCodeAndKeepsTheScaledValues) {
     EXPECT_TRUE(OnCodeOfBens());
 }
 
+TEST_F(AssetLookup, TheAssetsSupplierBecomesTheRecipient) {
+    OpenOperation(NewOperation());
+    ShowItemData();
+    for (const bool withSupplier : {true, false}) {
+        QString asset;
+        QVariant supplier;
+        do {
+            asset = FreeAsset();
+            supplier = SqlValue(
+                QStringLiteral("SELECT CDFORNECED FROM BEMATIVO WHERE CDEMPRESA = "
+                               ":CDEMPRESA AND CDPATRIBEMATIVO = :CODIGO"),
+                {{QStringLiteral(":CDEMPRESA"), Company()}, {QStringLiteral(":CODIGO"), asset}});
+        } while (!asset.isEmpty() &&
+                 (supplier.isNull() || supplier.toString().isEmpty()) == withSupplier);
+        Items().Append();
+        Cli_zeb00500::StIdOrigDest = QStringLiteral("C");
+        Item("NRINSJURCLIE").SetAsString(QStringLiteral("11111111111"));
+        ASSERT_TRUE(LeaveCode(asset)) << TakeErrors().join(u'|').toStdString();
+        const QString tax = withSupplier
+                                ? SqlValue(QStringLiteral("SELECT NRINSJURFORN FROM FORNECEDOR "
+                                                          "WHERE CDFORNECED = :CODIGO"),
+                                           {{QStringLiteral(":CODIGO"), supplier}})
+                                      .toString()
+                                : QStringLiteral("11111111111");
+        EXPECT_EQ(Item("NRINSJURCLIE").AsString(), tax) << withSupplier;
+        EXPECT_EQ(Cli_zeb00500::StIdOrigDest, withSupplier ? "F" : "C") << withSupplier;
+        Items().Cancel();
+    }
+}
+
 TEST_F(AssetLookup, ThePickListFillsANewItemOrReplacesTheCurrentOne) {
     OpenOperation(NewOperation());
     ShowItemData();
@@ -144,6 +176,19 @@ TEST_F(AssetLookup, ThePickListFillsANewItemOrReplacesTheCurrentOne) {
     EXPECT_EQ(Items().State(), DataSetState::Insert);
     EXPECT_EQ(Item("CDPATRIBEMATIVO").AsString(), first);
     EXPECT_EQ(Item("QTITCAPAOPENOVO").AsString(), Item("QTATUABEMATIVO").AsString());
+
+    // In browse, over items, the current item takes the chosen asset.
+    Items().Cancel();
+    AddItem(FreeAsset(), 1);
+    const int count = Items().RecordCount();
+    const QString replacement = FreeAsset();
+    dialogs.AnswerPick(QStringLiteral("CDPATRIBEMATIVO"), {replacement});
+    Screen().pgcBem->SetActivePage(Screen().tshBens);
+    Screen().dbgBem->SetFocus();
+    ASSERT_TRUE(Act([&] { Screen().dbgBemEditButtonClick(*Screen().dbgBem); }));
+    EXPECT_EQ(Items().State(), DataSetState::Edit);
+    EXPECT_EQ(Items().RecordCount(), count);
+    EXPECT_EQ(Item("CDPATRIBEMATIVO").AsString(), replacement);
 }
 
 } // namespace

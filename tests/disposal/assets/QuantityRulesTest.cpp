@@ -86,6 +86,18 @@ TEST_F(QuantityRules, TheValuesAreTheShareOfTheUnitsThatLeave) {
     }
 }
 
+TEST_F(QuantityRules, AnItemWithoutACurrentQuantityKeepsItsValues) {
+    OpenOperation(NewOperation());
+    ShowItemData();
+    Items().Append();
+    TakeAsset(FreeAsset());
+    Item("QTATUABEMATIVO").SetAsFloat(0);
+    Item("QTITCAPAOPENOVO").SetAsFloat(1);
+    Item("VRAQUIBEMATIVO").SetAsFloat(77);
+    EXPECT_TRUE(LeaveQuantity()) << TakeErrors().join(u'|').toStdString();
+    EXPECT_EQ(Item("VRAQUIBEMATIVO").AsFloat(), 77);
+}
+
 TEST_F(QuantityRules, LeavingTheQuantityInBrowseDoesNothing) {
     OpenOperation(NewOperation());
     AddItem(FreeAsset(), 1);
