@@ -39,8 +39,17 @@ TfrmBaixaBem::TfrmBaixaBem(zeb::ui::Application& application)
 }
 
 // A screen destroyed without being closed (the host ending) leaves no
-// dangling pointer and no flag saying it exists.
+// dangling pointer and no flag saying it exists. Its handlers are unhooked
+// first: each dataset tells its data sources as it goes, and a handler run
+// then would read datasets already freed.
 TfrmBaixaBem::~TfrmBaixaBem() {
+    for (zeb::data::DataSource* source : data_.Sources()) {
+        source->OnStateChange = nullptr;
+        source->OnDataChange = nullptr;
+    }
+    dtsPadrao.OnStateChange = nullptr;
+    dtsPadrao.OnDataChange = nullptr;
+    dtsPadrao.SetDataSet(nullptr);
     if (Cli_zeb00500::frmBaixaBem != this)
         return;
     Cli_zeb00500::frmBaixaBem = nullptr;
