@@ -165,6 +165,41 @@ TEST_F(AssetLookup, TheAssetsSupplierBecomesTheRecipient) {
     }
 }
 
+// Two assets under one patrimony code: a new item is refused, an existing one
+// is posted without copying.
+TEST_F(AssetLookup, ACodeOfTwoAssetsRefusesANewItemAndLetsAnEditedOneGo) {
+    OpenOperation(NewOperation());
+    ShowItemData();
+    const QString patrimony = FreeAsset();
+    AddItem(patrimony, 1);
+    const QString item = Item("NRSEQITCAPAOPE").AsString();
+    const std::map<QString, QVariant> binds{{QStringLiteral(":CDEMPRESA"), Company()},
+                                            {QStringLiteral(":CODIGO"), patrimony}};
+    Sql(QStringLiteral("CREATE TEMP TABLE TWIN AS SELECT * FROM BEMATIVO WHERE CDEMPRESA = "
+                       ":CDEMPRESA AND CDPATRIBEMATIVO = :CODIGO"),
+        binds);
+    Sql(QStringLiteral("UPDATE TWIN SET CDBEMATIVO = '9999999999'"));
+    Sql(QStringLiteral("INSERT INTO BEMATIVO SELECT * FROM TWIN"));
+    Sql(QStringLiteral("DROP TABLE TWIN"));
+
+    ASSERT_TRUE(Items().Locate(QStringLiteral("NRSEQITCAPAOPE"), {item}));
+    Items().Edit();
+    Item("NMBEMATIVO").SetAsString(QStringLiteral("Nome mudado"));
+    EXPECT_TRUE(Act([&] { Items().Post(); })) << TakeErrors().join(u'|').toStdString();
+    EXPECT_EQ(Items().State(), DataSetState::Browse);
+
+    Items().Append();
+    TakeAsset(FreeAsset());
+    Item("CDPATRIBEMATIVO").SetAsString(patrimony);
+    EXPECT_FALSE(Act([&] { Items().Post(); }));
+    EXPECT_EQ(TakeErrors(), QStringList{QStringLiteral("Bem já cadastrado.")});
+    EXPECT_EQ(Items().State(), DataSetState::Insert);
+    EXPECT_TRUE(OnCodeOfBens());
+    Sql(QStringLiteral("DELETE FROM BEMATIVO WHERE CDEMPRESA = :CDEMPRESA AND CDBEMATIVO = "
+                       "'9999999999'"),
+        {{QStringLiteral(":CDEMPRESA"), Company()}});
+}
+
 TEST_F(AssetLookup, ThePickListFillsANewItemOrReplacesTheCurrentOne) {
     OpenOperation(NewOperation());
     ShowItemData();

@@ -155,3 +155,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, CellDrawing,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct ColumnEditing {
+    const char* name;
+    const char* situation;
+    const char* column;
+    bool writtenOff;
+    bool editing;
+};
+
+void PrintTo(const ColumnEditing& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class GridColumnEditing : public ResultTexts, public testing::WithParamInterface<ColumnEditing> {};
+
+TEST_P(GridColumnEditing, OnlyTheCodeOfAPendingItemInForceIsTypedInTheGrid) {
+    const ColumnEditing& c = GetParam();
+    OpenWithItem(c.situation);
+    if (c.writtenOff) {
+        Items().Edit();
+        Item("DTBAIXATOTABEMA").SetAsString(QStringLiteral("01/02/2026"));
+    }
+    zeb::ui::DBGrid& grid = *Screen().dbgBem;
+    grid.SetOption(zeb::ui::GridOption::Editing, !c.editing);
+    grid.SetSelectedIndex(grid.ColumnOf(QLatin1String(c.column)));
+    Screen().dbgBemColEnter(grid);
+    EXPECT_EQ(grid.HasOption(zeb::ui::GridOption::Editing), c.editing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridColumnEditing,
+    testing::Values(ColumnEditing{"CodePending", "1", "CDPATRIBEMATIVO", false, true},
+                    ColumnEditing{"CodeWrittenOff", "1", "CDPATRIBEMATIVO", true, false},
+                    ColumnEditing{"CodeProcessed", "2", "CDPATRIBEMATIVO", false, false},
+                    ColumnEditing{"QuantityPending", "1", "QTITCAPAOPENOVO", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
