@@ -55,9 +55,10 @@ std::string RpcArgumentEncoder::encode(const QVariant& argument) {
     case QMetaType::QString:
         return text(argument.toString());
     case QMetaType::QDate:
-        return text(WireDateTime::format(argument.toDate()));
+        return argument.toDate().isValid() ? text(WireDateTime::format(argument.toDate())) : "null";
     case QMetaType::QDateTime:
-        return text(WireDateTime::format(argument.toDateTime()));
+        return argument.toDateTime().isValid() ? text(WireDateTime::format(argument.toDateTime()))
+                                               : "null";
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UInt:

@@ -22,6 +22,7 @@ TEST(RpcArgumentEncoder, EachKindBecomesItsWireValue) {
         42,
         2.5,
         QVariant(),
+        QDateTime(),
         QByteArray(R"({"packet":"zeb.delta","version":1})"),
         QVariantMap{{QStringLiteral("packet"), QStringLiteral("zeb.delta")}},
     };
@@ -31,6 +32,7 @@ TEST(RpcArgumentEncoder, EachKindBecomesItsWireValue) {
                                        "2026-12-18T08:30:00",
                                        42,
                                        2.5,
+                                       nullptr,
                                        nullptr,
                                        {{"packet", "zeb.delta"}, {"version", 1}},
                                        {{"packet", "zeb.delta"}}});
