@@ -8,10 +8,6 @@ namespace items {
 // when needed) with the focus on the item's patrimony code.
 void GoToBens(TfrmBaixaBem& screen);
 
-} // namespace items
-
-namespace items {
-
 // The go-to-Bens step, then the message of key, and the action ends.
 [[noreturn]] void RefuseAsset(TfrmBaixaBem& screen, const char* key);
 
