@@ -60,10 +60,6 @@ int CallArguments::integer(int index) const {
     return expect(index, ArgKind::Integer).get<int>();
 }
 
-double CallArguments::number(int index) const {
-    return expect(index, ArgKind::NumberRef).get<double>();
-}
-
 const nlohmann::json& CallArguments::delta(int index) const {
     return expect(index, ArgKind::Delta);
 }

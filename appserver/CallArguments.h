@@ -26,7 +26,6 @@ public:
     QString text(int index) const;
     QDateTime date(int index) const;
     int integer(int index) const;
-    double number(int index) const;
     const nlohmann::json& delta(int index) const;
     const nlohmann::json& raw(int index) const;
     bool holds(int index, ArgKind kind) const;

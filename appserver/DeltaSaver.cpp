@@ -45,10 +45,6 @@ QString DeltaSaver::duplicateMessage() const {
     return QStringLiteral("Registro já cadastrado em %1.").arg(table_);
 }
 
-QVariant DeltaSaver::stored(const QSqlRecord& record, const QString& column) {
-    return record.value(column);
-}
-
 QString DeltaSaver::storedText(const QSqlRecord& record, const QString& column) {
     return SqlValue::text(record.value(column));
 }

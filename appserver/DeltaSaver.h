@@ -51,7 +51,6 @@ protected:
     // The refusal of an insert whose key is taken.
     virtual QString duplicateMessage() const;
 
-    static QVariant stored(const QSqlRecord& record, const QString& column);
     static QString storedText(const QSqlRecord& record, const QString& column);
 
 private:

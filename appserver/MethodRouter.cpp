@@ -1,6 +1,5 @@
 #include "MethodRouter.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace zeb::appserver {
@@ -14,14 +13,6 @@ void MethodRouter::add(MethodSpec spec) {
 const MethodSpec* MethodRouter::find(const std::string& name) const {
     const auto it = methods_.find(name);
     return it == methods_.end() ? nullptr : &it->second;
-}
-
-std::vector<QString> MethodRouter::names() const {
-    std::vector<QString> result;
-    for (const auto& [name, spec] : methods_)
-        result.push_back(spec.name);
-    std::sort(result.begin(), result.end());
-    return result;
 }
 
 } // namespace zeb::appserver

@@ -12,7 +12,6 @@ class MethodRouter {
 public:
     void add(MethodSpec spec);
     const MethodSpec* find(const std::string& name) const;
-    std::vector<QString> names() const;
 
 private:
     std::unordered_map<std::string, MethodSpec> methods_;

@@ -108,7 +108,7 @@ void updBem(CallContext& call) {
             WriteOffMarks::undoTotal(*call.database, company, asset);
         else
             WriteOffMarks::undoPartial(*call.database, company, asset);
-        call.args.setRef(4, call.args.raw(4).get<int>() + 1);
+        call.args.setRef(4, call.args.integer(4) + 1);
     } else {
         throw Error(QStringLiteral("Ação inválida para updBem: \"%1\".").arg(action));
     }
