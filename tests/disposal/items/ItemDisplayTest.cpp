@@ -3,6 +3,7 @@
 #include "disposal/TfrmBaixaBem.h"
 
 #include "dataset/ClientDataSet.h"
+#include "dataset/Locale.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 #include "ui/PageControl.h"
@@ -86,7 +87,9 @@ TEST_F(ItemDisplay, ValuesShowEveryDigitWhileTypedAndTwoGroupedDecimalsAfter) {
 
     EXPECT_EQ(Item("VRITCAPAOPERA").DisplayText(), "1.234,57");
     EXPECT_EQ(Screen().dbeVrItCapaOpera->Text(), "1.234,57");
-    EXPECT_EQ(Screen().dbeVrAquisicao->Text(), "98.765,43");
+    // The post's quantity rule takes the acquisition value from the asset again.
+    EXPECT_EQ(Screen().dbeVrAquisicao->Text(),
+              zeb::data::Locale::FormatDisplay(Item("VRAQUIBEMATIVO").AsFloat(), "#,##0.00"));
     EXPECT_EQ(Item("VRITCAPAOPERA").AsFloat(), 1234.5678);
 }
 
