@@ -6,5 +6,7 @@
 // fields: the binders write `cds.AfterPost = ScreenHandler(this, &S::cdsAfterPost)`.
 template <class Screen, class... Args>
 auto ScreenHandler(Screen* screen, void (Screen::*handler)(Args...)) {
-    return [screen, handler](Args... args) { (screen->*handler)(std::forward<Args>(args)...); };
+    return [screen, handler](Args... args) {
+        (screen->*handler)(std::forward<Args>(args)...);
+    };
 }
