@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace zeb::test {
 
 QString ServerProcess::executable() {
@@ -23,6 +26,8 @@ ServerProcess::ServerProcess(const QString& databaseUrl, const QString& database
     }
     process_.setProcessEnvironment(environment);
     process_.setStandardErrorFile(directory_.filePath(QStringLiteral("server.log")));
+    // A test that dies (killed, a broken pipe) takes its server along.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(executable(), {QStringLiteral("--database"), databaseUrl,
                                   QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")});
     if (!process_.waitForStarted(10000))
