@@ -1,11 +1,11 @@
 #include "CallExecutor.h"
 
 #include "CallContext.h"
-#include "MethodSpec.h"
+#include "MethodEntry.h"
 
 namespace zeb::appserver {
 
-void DirectExecutor::execute(const MethodSpec& method, CallContext& context) {
+void DirectExecutor::execute(const MethodEntry& method, CallContext& context) {
     method.handler(context);
 }
 

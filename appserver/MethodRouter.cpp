@@ -4,13 +4,13 @@
 
 namespace zeb::appserver {
 
-void MethodRouter::add(MethodSpec spec) {
-    const std::string name = spec.name.toStdString();
-    if (!methods_.emplace(name, std::move(spec)).second)
+void MethodRouter::add(MethodEntry entry) {
+    const std::string name = entry.name.toStdString();
+    if (!methods_.emplace(name, std::move(entry)).second)
         throw std::logic_error("method registered twice: " + name);
 }
 
-const MethodSpec* MethodRouter::find(const std::string& name) const {
+const MethodEntry* MethodRouter::find(const std::string& name) const {
     const auto it = methods_.find(name);
     return it == methods_.end() ? nullptr : &it->second;
 }

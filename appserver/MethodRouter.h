@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodSpec.h"
+#include "MethodEntry.h"
 
 #include <string>
 #include <unordered_map>
@@ -10,11 +10,11 @@ namespace zeb::appserver {
 // Method name → method. Names are matched exactly, letter case included.
 class MethodRouter {
 public:
-    void add(MethodSpec spec);
-    const MethodSpec* find(const std::string& name) const;
+    void add(MethodEntry entry);
+    const MethodEntry* find(const std::string& name) const;
 
 private:
-    std::unordered_map<std::string, MethodSpec> methods_;
+    std::unordered_map<std::string, MethodEntry> methods_;
 };
 
 } // namespace zeb::appserver

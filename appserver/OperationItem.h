@@ -4,7 +4,7 @@
 
 namespace zeb::appserver {
 
-// The item a specification or an accounting entry belongs to: it must exist,
+// The item that an especificação or an accounting entry belongs to: it must exist,
 // in a pending operation dated inside the open period.
 class OperationItem {
 public:

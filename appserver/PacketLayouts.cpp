@@ -139,7 +139,7 @@ const Layout& PacketLayouts::invoice() {
     return layout;
 }
 
-const Layout& PacketLayouts::specification() {
+const Layout& PacketLayouts::itemSpecification() {
     static const Layout layout = {
         text("CDEMPRESA", 2),        text("IDSIMULOPERABEM", 1),   text("NRSEQCAPAOPEBEM", 10),
         text("NRSEQITCAPAOPE", 10),  text("CDESPECIFICABEM", 6),   text("NMESPECIFICABEM", 50),

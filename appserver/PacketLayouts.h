@@ -18,7 +18,7 @@ struct PacketLayouts {
     static const Layout& invoiceCheck();       // cdsVerificaNota
     static const Layout& series();             // cdsSerieNF, cdsVdSerie
     static const Layout& invoice();            // cdsNotaFiscal
-    static const Layout& specification();      // cdsEspecItCapa
+    static const Layout& itemSpecification();  // cdsEspecItCapa
     static const Layout& specificationCheck(); // cdsVdEspec
     static const Layout& entry();              // cdsCtblItCapa
     static const Layout& account();            // cdsContCtbl, cdsVdContCtbl

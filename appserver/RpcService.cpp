@@ -121,16 +121,16 @@ RpcReply RpcService::handle(const std::string& body, const std::string& authoriz
             throw RpcError(protocol::InvalidRequest,
                            QStringLiteral("\"params\" deve ser uma lista de parâmetros."));
 
-        const MethodSpec* spec = router_.find(method->get<std::string>());
-        if (!spec)
+        const MethodEntry* entry = router_.find(method->get<std::string>());
+        if (!entry)
             throw RpcError(protocol::MethodNotFound,
                            QStringLiteral("Método desconhecido: %1.")
                                .arg(QString::fromStdString(method->get<std::string>()).left(80)));
-        outcome.method = spec->name;
+        outcome.method = entry->name;
 
         std::optional<Session> session;
         const QString token = bearerToken(authorization);
-        if (spec->access == Access::Session) {
+        if (entry->access == Access::Session) {
             session = sessions_.find(token);
             if (!session)
                 throw RpcError(protocol::Unauthenticated,
@@ -139,18 +139,18 @@ RpcReply RpcService::handle(const std::string& body, const std::string& authoriz
             outcome.operatorCode = session->operatorCode;
         }
 
-        CallArguments args(spec->name, spec->signature, std::move(params));
+        CallArguments args(entry->name, entry->signature, std::move(params));
         args.check();
         MethodResult result;
-        CallContext context{spec->name, session ? &*session : nullptr, token, args, result};
+        CallContext context{entry->name, session ? &*session : nullptr, token, args, result};
         try {
-            executor_.execute(*spec, context);
+            executor_.execute(*entry, context);
         } catch (const Error& error) {
             result.fail(error.message());
         }
         if (!result.ok())
             outcome.text = QStringLiteral("error: ") + result.message();
-        const bool withRefs = spec->name != QLatin1String(protocol::kLoginMethod);
+        const bool withRefs = entry->name != QLatin1String(protocol::kLoginMethod);
         reply.body = resultBody(id, result, withRefs ? &args.refs() : nullptr);
     } catch (const RpcError& error) {
         outcome.text = QStringLiteral("fault %1: %2").arg(error.code()).arg(error.message());

@@ -35,7 +35,7 @@ void getEspecItCapa(CallContext& call) {
             "AND S.NRSEQCAPAOPEBEM = :NUMERO AND S.NRSEQITCAPAOPE = :ITEM "
             "ORDER BY S.CDESPECIFICABEM"),
         itemBinds(call, 1, 2));
-    PacketBuilder packet(PacketLayouts::specification());
+    PacketBuilder packet(PacketLayouts::itemSpecification());
     packet.addRows(query);
     call.result.setPacket(packet.encode());
 }
@@ -78,7 +78,7 @@ void SpecificationMethods::registerIn(MethodRouter& router) {
     const Param number = text(width::number);
     router.add({QStringLiteral("GetEspecItCapa"), {company, number, number}, getEspecItCapa});
     router.add({QStringLiteral("GetVdEspec"),
-                {company, text(width::specification), number, number},
+                {company, text(width::specificationCode), number, number},
                 getVdEspec});
     router.add({QStringLiteral("SetEspecItBem"),
                 {ArgKind::Delta},

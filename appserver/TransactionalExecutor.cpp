@@ -2,7 +2,7 @@
 
 #include "CallContext.h"
 #include "CallDatabase.h"
-#include "MethodSpec.h"
+#include "MethodEntry.h"
 #include "core/Clock.h"
 #include "core/Error.h"
 #include "database/Database.h"
@@ -26,7 +26,7 @@ QDateTime callTime() {
 TransactionalExecutor::TransactionalExecutor(db::Database& database)
     : database_(database) {}
 
-void TransactionalExecutor::execute(const MethodSpec& method, CallContext& context) {
+void TransactionalExecutor::execute(const MethodEntry& method, CallContext& context) {
     if (method.work == Work::None) {
         method.handler(context);
         return;

@@ -16,7 +16,7 @@ namespace zeb::appserver {
 class TransactionalExecutor : public CallExecutor {
 public:
     explicit TransactionalExecutor(db::Database& database);
-    void execute(const MethodSpec& method, CallContext& context) override;
+    void execute(const MethodEntry& method, CallContext& context) override;
 
 private:
     db::Database& database_;

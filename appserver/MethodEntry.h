@@ -16,7 +16,7 @@ enum class Work { None, Read, Write };
 
 // One remote method: its name, its declared signature (checked before the
 // handler runs), who may call it and whether it writes.
-struct MethodSpec {
+struct MethodEntry {
     QString name;
     Signature signature;
     std::function<void(CallContext&)> handler;
