@@ -2,6 +2,7 @@
 
 #include "CurrentData.h"
 
+#include "framework/TDBDateEditPlus.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "ui/TabSheet.h"
@@ -32,6 +33,12 @@ void TfrmBaixaBem::sbtIncluirClick(Component& sender) {
     InsertEditDtsPadrao();
     dbgEspecificacao->SetOption(zeb::ui::GridOption::Editing, SpecificationCellEditable(*this));
     TfrmPadraoGrid::sbtIncluirClick(sender);
+    // With no pending header current (an empty period, a processed operation)
+    // the header panel opens only with the new row: the date takes the focus then.
+    if (state::Current(*this) == state::CurrentData::Headers &&
+        cdsCapaOperaBem->State() == zeb::data::DataSetState::Insert && !depDtOper->Focused() &&
+        depDtOper->CanFocus())
+        depDtOper->SetFocus();
 }
 
 void TfrmBaixaBem::sbtAlterarClick(Component& sender) {
