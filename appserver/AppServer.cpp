@@ -5,10 +5,10 @@
 #include "CheckMethods.h"
 #include "FiscalMethods.h"
 #include "HeaderMethods.h"
+#include "ItemAttributeMethods.h"
 #include "ItemMethods.h"
 #include "ProcessingMethods.h"
 #include "SessionMethods.h"
-#include "SpecificationMethods.h"
 #include "database/Database.h"
 
 namespace zeb::appserver {
@@ -38,7 +38,7 @@ void AppServer::registerMethods(MethodRouter& router, SessionStore& sessions) {
     ItemMethods::registerIn(router);
     AssetMethods::registerIn(router);
     FiscalMethods::registerIn(router);
-    SpecificationMethods::registerIn(router);
+    ItemAttributeMethods::registerIn(router);
     AccountingMethods::registerIn(router);
     ProcessingMethods::registerIn(router);
     CheckMethods::registerIn(router);

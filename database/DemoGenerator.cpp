@@ -146,13 +146,13 @@ const OperationType operationTypes[] = {
     {"000004", "Transferência entre filiais", "01", {"Reorganização de filiais", nullptr, nullptr}},
 };
 
-struct Specification {
+struct Especificacao {
     const char* code;
     const char* name;
     const char* kind;
 };
 
-const Specification specifications[] = {
+const Especificacao especificacoes[] = {
     {"000001", "Data do laudo técnico", "01"},
     {"000002", "Data de entrega ao comprador", "01"},
     {"000003", "Valor de avaliação", "02"},
@@ -162,7 +162,7 @@ const Specification specifications[] = {
     {"000007", "Responsável pela retirada", "03"},
 };
 
-// Specification codes each operation type asks for (same order as operationTypes).
+// Especificacao codes each operation type asks for (same order as operationTypes).
 const char* const specificationsOfType[][4] = {
     {"000002", "000003", "000006", "000007"},
     {"000001", "000004", "000005", nullptr},
@@ -593,14 +593,14 @@ void DemoGenerator::writeOperationTypes(Transaction& transaction) {
                      {"CDEMPRESA", "CDTIPOOPERBEM", "NMTIPOOPERBEM", "IDTIPOOPERBEM"});
     RowInserter reason(database, "MOTIVOOPER",
                        {"CDEMPRESA", "CDTIPOOPERBEM", "CDMOTIVOOPER", "NMMOTIVOOPER"});
-    RowInserter specification(
+    RowInserter especificacao(
         database, "ESPECIFICABEM",
         {"CDEMPRESA", "CDESPECIFICABEM", "NMESPECIFICABEM", "IDESPECIFICABEM"});
     RowInserter asked(database, "ESPECTIPOOPER", {"CDEMPRESA", "CDTIPOOPERBEM", "CDESPECIFICABEM"});
     for (int k = 1; k <= options_.size.companies; ++k) {
         const QString company = companyCode(k);
-        for (const Specification& s : specifications)
-            specification.insert({company, text(s.code), text(s.name), text(s.kind)});
+        for (const Especificacao& s : especificacoes)
+            especificacao.insert({company, text(s.code), text(s.name), text(s.kind)});
         for (int t = 0; t < int(std::size(operationTypes)); ++t) {
             const OperationType& ot = operationTypes[t];
             type.insert({company, text(ot.code), text(ot.name), text(ot.identifier)});
@@ -777,7 +777,7 @@ void DemoGenerator::writeOperations(Transaction& transaction) {
                                                   "DEPREC",
                                                   "RESULTADO",
                                                   "PROPROCIONAL"});
-    RowInserter specification(database, "ESPECITCAPA",
+    RowInserter especificacao(database, "ESPECITCAPA",
                               {"CDEMPRESA", "IDSIMULOPERABEM", "NRSEQCAPAOPEBEM", "NRSEQITCAPAOPE",
                                "CDESPECIFICABEM", "DSESPECITCAPAOP", "DTESPECITCAPAOP",
                                "VRESPECITCAPAOP", "DTINCESPEOPERA", "CDOPEINCESPOPER",
@@ -1003,9 +1003,9 @@ void DemoGenerator::writeOperations(Transaction& transaction) {
             for (int i = 0; i < 2 && specificationsOfType[typeIndex][i]; ++i) {
                 const QString code = text(specificationsOfType[typeIndex][i]);
                 QString kind;
-                for (const Specification& spec : specifications)
-                    if (text(spec.code) == code)
-                        kind = text(spec.kind);
+                for (const Especificacao& entry : especificacoes)
+                    if (text(entry.code) == code)
+                        kind = text(entry.kind);
                 const QVariant date = kind == QLatin1String("01")
                                           ? QVariant(op.date.toString(QStringLiteral("dd/MM/yyyy")))
                                           : QVariant();
@@ -1018,7 +1018,7 @@ void DemoGenerator::writeOperations(Transaction& transaction) {
                     kind == QLatin1String("03")
                         ? QVariant(QStringLiteral("BO %1/%2").arg(op.number, today_.year()))
                         : QVariant();
-                specification.insert({op.company, R, op.number, itemNumber, code, description, date,
+                especificacao.insert({op.company, R, op.number, itemNumber, code, description, date,
                                       number, created, creator, created, creator});
             }
             for (const Entry& e :

@@ -8,7 +8,7 @@ namespace {
 
 // Widths of the codes the screens bring typed text to.
 constexpr int company = 2;
-constexpr int typeCode = 6; // operation type, reason, specification, asset group
+constexpr int typeCode = 6; // operation type, reason, especificação, asset group
 constexpr int operatorCode = 12;
 constexpr int place = 4;      // branch, cost centre, sector, standard history
 constexpr int operation = 10; // operation, item and asset numbers

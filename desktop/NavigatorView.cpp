@@ -46,14 +46,14 @@ NavigatorView::NavigatorView(Renderer& renderer, ui::DBNavigator& model)
     area_->OnResize = [this] {
         Place();
     };
-    for (const ButtonSpec& spec : Specs()) {
+    for (const ButtonSpec& entry : Specs()) {
         auto* button = new QToolButton(area_);
-        button->setObjectName(QStringLiteral("%1_%2").arg(model.Name(), spec.glyph));
+        button->setObjectName(QStringLiteral("%1_%2").arg(model.Name(), entry.glyph));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(Glyphs::Icon(QLatin1String(spec.glyph)));
-        button->setToolTip(spec.hint);
+        button->setIcon(Glyphs::Icon(QLatin1String(entry.glyph)));
+        button->setToolTip(entry.hint);
         Watch(button);
-        const ui::NavigateButton which = spec.button;
+        const ui::NavigateButton which = entry.button;
         QObject::connect(button, &QToolButton::clicked, Context(),
                          [this, which] { Act([&] { navigator_.Press(which); }); });
         buttons_.push_back(button);

@@ -13,11 +13,11 @@ QString Mismatch(const ArgumentForm& form, const std::vector<CallArgument>& argu
             .arg(form.arguments.size())
             .arg(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const ArgumentSpec& spec = form.arguments[i];
-        if (arguments[i].Kind() != spec.kind)
+        const ArgumentSpec& expected = form.arguments[i];
+        if (arguments[i].Kind() != expected.kind)
             return QStringLiteral("o argumento %1 (%2) deve ser %3, não %4")
                 .arg(i + 1)
-                .arg(spec.meaning, ArgumentKindName(spec.kind),
+                .arg(expected.meaning, ArgumentKindName(expected.kind),
                      ArgumentKindName(arguments[i].Kind()));
     }
     return QString();

@@ -74,10 +74,10 @@ void rdmBaixaBem::GetEspecItCapa(const QString& company, const QString& operatio
     Run("GetEspecItCapa", {A::Text(company), A::Text(operation), A::Text(item)});
 }
 
-void rdmBaixaBem::GetVdEspec(const QString& company, const QString& specification,
+void rdmBaixaBem::GetVdEspec(const QString& company, const QString& especificacao,
                              const QString& operation, const QString& item) const {
     Run("GetVdEspec",
-        {A::Text(company), A::Text(specification), A::Text(operation), A::Text(item)});
+        {A::Text(company), A::Text(especificacao), A::Text(operation), A::Text(item)});
 }
 
 void rdmBaixaBem::SetEspecItBem(const zeb::data::ClientDataSet& specifications) const {

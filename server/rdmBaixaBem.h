@@ -55,7 +55,7 @@ public:
     void GetEspecItCapa(const QString& company, const QString& operation,
                         const QString& item) const;
     // → cdsVdEspec.
-    void GetVdEspec(const QString& company, const QString& specification, const QString& operation,
+    void GetVdEspec(const QString& company, const QString& especificacao, const QString& operation,
                     const QString& item) const;
     void SetEspecItBem(const zeb::data::ClientDataSet& specifications) const;
 

@@ -10,7 +10,7 @@ void TfrmBaixaBem::cdsItCapaOperaBemAfterCancel(DataSet& dataSet) {
         pgcBem->SetActivePage(tshBens);
 }
 
-// The specification and accounting pages show the current item's rows.
+// The especificação and accounting pages show the current item's rows.
 void TfrmBaixaBem::cdsItCapaOperaBemAfterScroll(DataSet& dataSet) {
     if (pgcBem->ActivePage() == tshEspecificacao)
         ChamaEspecItCapa();

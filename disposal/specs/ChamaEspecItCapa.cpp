@@ -3,7 +3,7 @@
 #include "framework/Showavi.h"
 #include "ui/MaskedEdit.h"
 
-// Reloads the specifications of the current item; the specification that was
+// Reloads the especificações of the current item; the especificação that was
 // current stays current when it is still there (its code compared ignoring case).
 void TfrmBaixaBem::ChamaEspecItCapa() {
     Showavi::Busy busy(*this, Showavi::kLoad);

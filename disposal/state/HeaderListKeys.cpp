@@ -3,7 +3,7 @@
 #include "ui/Key.h"
 
 // The list takes only what a number is typed with. Typing there drops a
-// specification row that was being added.
+// especificação row that was being added.
 void TfrmBaixaBem::dbgPadraoKeyPress(Component& sender, QChar& key) {
     TfrmPadraoGrid::dbgPadraoKeyPress(sender, key);
     if (dtsEspecItCapa->State() == zeb::data::DataSetState::Insert)

@@ -13,7 +13,7 @@ bool Shows(const zeb::ui::Column* column, const char* field) {
     return column && column->FieldName().compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
 }
 
-// A specification's kind comes from the chosen specification and its code
+// An especificação's kind comes from the chosen especificação and its code
 // only from the pick list of a new row; the value is typed.
 bool SpecificationCellEditable(const TfrmBaixaBem& screen) {
     const zeb::ui::Column* column = screen.dbgEspecificacao->SelectedColumn();

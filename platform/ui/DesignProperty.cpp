@@ -89,7 +89,7 @@ template <class F> void WithFieldControl(Component& c, F&& f) {
     });
 }
 
-struct Spec {
+struct PropertyRule {
     const char* name;
     Kinds kinds;
     std::function<Property(const QJsonValue&, const DataSources&)> read;
@@ -146,8 +146,8 @@ data::DataSource* FindSource(const QJsonValue& value, const DataSources& sources
     throw Error(QStringLiteral("não há fonte de dados \"%1\"").arg(name));
 }
 
-const std::vector<Spec>& Specs() {
-    static const std::vector<Spec> specs{
+const std::vector<PropertyRule>& PropertyRules() {
+    static const std::vector<PropertyRule> rules{
         {"Left", kWindows,
          [](auto& v, auto&) {
              return Set(&Component::SetLeft, IntValue(v));
@@ -420,22 +420,22 @@ const std::vector<Spec>& Specs() {
              return Set(&LookupButton::SetEmptyError, StringValue(v));
          }},
     };
-    return specs;
+    return rules;
 }
 
 } // namespace
 
 Property ReadProperty(ComponentKind kind, const QString& name, const QJsonValue& value,
                       const DataSources& dataSources) {
-    const std::vector<Spec>& specs = Specs();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const Spec& spec = specs[i];
-        if (name != QLatin1String(spec.name))
+    const std::vector<PropertyRule>& rules = PropertyRules();
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const PropertyRule& rule = rules[i];
+        if (name != QLatin1String(rule.name))
             continue;
-        if (std::find(spec.kinds.begin(), spec.kinds.end(), kind) == spec.kinds.end())
+        if (std::find(rule.kinds.begin(), rule.kinds.end(), kind) == rule.kinds.end())
             break;
         try {
-            Property property = spec.read(value, dataSources);
+            Property property = rule.read(value, dataSources);
             property.order = int(i);
             return property;
         } catch (const Error& error) {

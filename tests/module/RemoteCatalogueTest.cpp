@@ -97,9 +97,9 @@ TEST(RemoteCatalogue, HoldsEveryMethodWithItsWireForm) {
         ASSERT_EQ(method.forms.size(), wire.forms.size());
         for (std::size_t f = 0; f < wire.forms.size(); ++f) {
             std::string letters;
-            for (const auto& spec : method.forms[f].arguments) {
-                letters += Letter(spec.kind);
-                EXPECT_FALSE(spec.meaning.isEmpty());
+            for (const auto& entry : method.forms[f].arguments) {
+                letters += Letter(entry.kind);
+                EXPECT_FALSE(entry.meaning.isEmpty());
             }
             EXPECT_EQ(letters, wire.forms[f]);
         }

@@ -87,7 +87,7 @@ QString FirstOf(TADOIBQuery& query, const char* field,
 }
 
 // A whole disposal, each remote method at its turn: header, two items (one
-// asset written off in full, one lot in part), a specification and an
+// asset written off in full, one lot in part), a especificacao and an
 // accounting entry, processing, the write-off marks, accounting and its
 // cancellation, and the cancellation of the disposal.
 TEST_F(RemoteMethods, EveryMethodEndToEnd) {
@@ -213,23 +213,23 @@ TEST_F(RemoteMethods, EveryMethodEndToEnd) {
     });
     EXPECT_FALSE(rig.DataSet("cdsNotaFiscal").IsEmpty());
 
-    // A specification of the first item.
+    // A especificacao of the first item.
     TADOIBQuery& allowed = rig.Query("qryEspecOper");
-    const QString specification =
+    const QString especificacao =
         FirstOf(allowed, "CDESPECIFICABEM", {{"P_CDEMPRESA", company}, {"P_CDTIPOOPERBEM", type}});
-    ASSERT_FALSE(specification.isEmpty());
+    ASSERT_FALSE(especificacao.isEmpty());
     const QString specKind = Text(allowed, "IDESPECIFICABEM");
     ClientDataSet& specs = rig.DataSet("cdsEspecItCapa");
     Checked("GetEspecItCapa", [&] { server.GetEspecItCapa(company, operation, item); });
     EXPECT_TRUE(specs.IsEmpty());
-    Checked("GetVdEspec", [&] { server.GetVdEspec(company, specification, operation, item); });
+    Checked("GetVdEspec", [&] { server.GetVdEspec(company, especificacao, operation, item); });
     EXPECT_EQ(rig.DataSet("cdsVdEspec").RecordCount(), 1);
     specs.Append();
     Set(specs, "CDEMPRESA", company);
     Set(specs, "IDSIMULOPERABEM", real);
     Set(specs, "NRSEQCAPAOPEBEM", operation);
     Set(specs, "NRSEQITCAPAOPE", item);
-    Set(specs, "CDESPECIFICABEM", specification);
+    Set(specs, "CDESPECIFICABEM", especificacao);
     Set(specs, "NMESPECIFICABEM", Text(allowed, "NMESPECIFICABEM"));
     Set(specs, "IDESPECIFICABEM", specKind);
     Set(specs,

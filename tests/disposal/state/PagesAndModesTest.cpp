@@ -186,7 +186,7 @@ TEST_F(PagesAndModesTest, EditOnItemDataEditsTheItemWhereItIs) {
     EXPECT_EQ(screen->cdsItCapaOperaBem->State(), DataSetState::Edit);
 }
 
-// The specification grid before a row is inserted: the kind never typed, the
+// The especificação grid before a row is inserted: the kind never typed, the
 // code only in a new row, every other column typed.
 struct SpecificationColumnCase {
     const char* column;
@@ -328,7 +328,7 @@ TEST_F(PagesAndModesTest, CheckMarksFollowThePagesShown) {
     }
 }
 
-// The list takes digits and backspace; a pending new specification row is
+// The list takes digits and backspace; a pending new especificação row is
 // dropped by any key typed there.
 TEST_F(PagesAndModesTest, HeaderListKeepsDigitsAndBackspace) {
     const std::pair<QChar, bool> keys[] = {

@@ -1,11 +1,11 @@
-#include "SpecificationMethods.h"
+#include "ItemAttributeMethods.h"
 
 #include "CallContext.h"
 #include "CallDatabase.h"
+#include "ItemAttributeSaver.h"
 #include "MethodRouter.h"
 #include "OperationRules.h"
 #include "PacketBuilder.h"
-#include "SpecificationSaver.h"
 #include "database/Database.h"
 
 namespace zeb::appserver {
@@ -67,12 +67,12 @@ void getVdEspec(CallContext& call) {
 }
 
 void setEspecItBem(CallContext& call) {
-    SpecificationSaver(call).apply(DeltaSaver::decode(call, 0));
+    ItemAttributeSaver(call).apply(DeltaSaver::decode(call, 0));
 }
 
 } // namespace
 
-void SpecificationMethods::registerIn(MethodRouter& router) {
+void ItemAttributeMethods::registerIn(MethodRouter& router) {
 
     const Param company = text(width::company);
     const Param number = text(width::number);

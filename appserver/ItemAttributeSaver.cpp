@@ -1,4 +1,4 @@
-#include "SpecificationSaver.h"
+#include "ItemAttributeSaver.h"
 
 #include "CallContext.h"
 #include "OperationItem.h"
@@ -30,22 +30,22 @@ bool isNumber(const QString& text) {
 
 } // namespace
 
-SpecificationSaver::SpecificationSaver(CallContext& call)
+ItemAttributeSaver::ItemAttributeSaver(CallContext& call)
     : DeltaSaver(call, QStringLiteral("ESPECITCAPA"), kKey, kWritable,
                  {QStringLiteral("DTINCESPEOPERA"), QStringLiteral("CDOPEINCESPOPER"),
                   QStringLiteral("DTATUOPEESPOPER"), QStringLiteral("CDOPEATUESPOPER")}) {}
 
-QVariantList SpecificationSaver::keyOf(const DeltaRow& row, bool original) const {
+QVariantList ItemAttributeSaver::keyOf(const DeltaRow& row, bool original) const {
     QVariantList key = DeltaSaver::keyOf(row, original);
     key[1] = OperationRules::simulationOr(SqlValue::text(key[1]));
     return key;
 }
 
-QString SpecificationSaver::duplicateMessage() const {
+QString ItemAttributeSaver::duplicateMessage() const {
     return QStringLiteral("Especificação já cadastrada.");
 }
 
-void SpecificationSaver::checkRow(const DeltaRow& row) {
+void ItemAttributeSaver::checkRow(const DeltaRow& row) {
     const QVariantList key = keyOf(row, false);
     const OperationHeader header =
         OperationItem::requireOpen(database(), SqlValue::text(key[0]), SqlValue::text(key[1]),
@@ -73,15 +73,15 @@ void SpecificationSaver::checkRow(const DeltaRow& row) {
         throw Error(QStringLiteral("Valor inválido na especificação: \"%1\".").arg(number));
 }
 
-void SpecificationSaver::checkInsert(const DeltaRow& row, Values&) {
+void ItemAttributeSaver::checkInsert(const DeltaRow& row, Values&) {
     checkRow(row);
 }
 
-void SpecificationSaver::checkModify(const DeltaRow& row, const QSqlRecord&, Values&) {
+void ItemAttributeSaver::checkModify(const DeltaRow& row, const QSqlRecord&, Values&) {
     checkRow(row);
 }
 
-void SpecificationSaver::checkDelete(const QSqlRecord& stored) {
+void ItemAttributeSaver::checkDelete(const QSqlRecord& stored) {
     OperationItem::requireOpen(database(), storedText(stored, QStringLiteral("CDEMPRESA")),
                                storedText(stored, QStringLiteral("IDSIMULOPERABEM")),
                                storedText(stored, QStringLiteral("NRSEQCAPAOPEBEM")),

@@ -4,7 +4,7 @@ using namespace zeb::test;
 
 namespace {
 
-class SpecificationMethodsTest : public AppServerTest {
+class ItemAttributeMethodsTest : public AppServerTest {
 protected:
     void SetUp() override {
         AppServerTest::SetUp();
@@ -36,7 +36,7 @@ protected:
     std::string number, item, otherItem;
 };
 
-TEST_P(SpecificationMethodsTest, CheckAnswersNoneOneOrTwoRows) {
+TEST_P(ItemAttributeMethodsTest, CheckAnswersNoneOneOrTwoRows) {
     EXPECT_EQ(rowsOf("000004", item), 0); // exists, but the type does not ask for it
     EXPECT_EQ(rowsOf("000099", item), 0);
     EXPECT_EQ(rowsOf("000001", item), 1);
@@ -48,7 +48,7 @@ TEST_P(SpecificationMethodsTest, CheckAnswersNoneOneOrTwoRows) {
     EXPECT_EQ(row.text(0, "IDESPECIFICABEM"), "01");
 }
 
-TEST_P(SpecificationMethodsTest, EachKindKeepsItsValueAndShowsItAsValor) {
+TEST_P(ItemAttributeMethodsTest, EachKindKeepsItsValueAndShowsItAsValor) {
     ASSERT_TRUE(accepted(save({{"CDESPECIFICABEM", "000001"}, {"DTESPECITCAPAOP", "15/12/2026"}})));
     ASSERT_TRUE(accepted(save({{"CDESPECIFICABEM", "000002"}, {"VRESPECITCAPAOP", "1234,5"}})));
     ASSERT_TRUE(accepted(save({{"CDESPECIFICABEM", "000003"}, {"DSESPECITCAPAOP", "BO 77/2026"}})));
@@ -73,7 +73,7 @@ TEST_P(SpecificationMethodsTest, EachKindKeepsItsValueAndShowsItAsValor) {
     EXPECT_EQ(after.text(1, "VALOR"), "BO 78/2026");
 }
 
-TEST_P(SpecificationMethodsTest, RowsThatBreakARuleAreRefused) {
+TEST_P(ItemAttributeMethodsTest, RowsThatBreakARuleAreRefused) {
     ASSERT_TRUE(accepted(save({{"CDESPECIFICABEM", "000003"}, {"DSESPECITCAPAOP", "BO 1"}})));
     struct Case {
         const char* name;
@@ -121,6 +121,6 @@ TEST_P(SpecificationMethodsTest, RowsThatBreakARuleAreRefused) {
     EXPECT_EQ(count(QStringLiteral("ESPECITCAPA")), 1);
 }
 
-ZEB_INSTANTIATE_ON_ENGINES(SpecificationMethodsTest);
+ZEB_INSTANTIATE_ON_ENGINES(ItemAttributeMethodsTest);
 
 } // namespace

@@ -7,9 +7,9 @@ namespace zeb::appserver {
 // SetEspecItBem: an item's specifications, each one the operation type
 // allows, at most once per item, with a value of its kind (a date
 // "DD/MM/AAAA", a number, or a text).
-class SpecificationSaver : public DeltaSaver {
+class ItemAttributeSaver : public DeltaSaver {
 public:
-    explicit SpecificationSaver(CallContext& call);
+    explicit ItemAttributeSaver(CallContext& call);
 
 protected:
     QVariantList keyOf(const DeltaRow& row, bool original) const override;

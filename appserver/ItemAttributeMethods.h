@@ -5,7 +5,7 @@ namespace zeb::appserver {
 class MethodRouter;
 
 // Item specifications: GetEspecItCapa, GetVdEspec, SetEspecItBem.
-class SpecificationMethods {
+class ItemAttributeMethods {
 public:
     static void registerIn(MethodRouter& router);
 };
